@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cmath>
+
+namespace planar {
+
+/// A point or a direction in the plane.
+struct Vec2 {
+  double x = 0, y = 0;
+
+  friend constexpr bool operator==(Vec2, Vec2) = default;
+};
+
+constexpr Vec2 operator+(Vec2 a, Vec2 b) { return {a.x + b.x, a.y + b.y}; }
+constexpr Vec2 operator-(Vec2 a, Vec2 b) { return {a.x - b.x, a.y - b.y}; }
+constexpr Vec2 operator-(Vec2 a) { return {-a.x, -a.y}; }
+constexpr Vec2 operator*(Vec2 a, double factor) { return {a.x * factor, a.y * factor}; }
+constexpr double dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
+/// Positive when `b` points to the left of `a`.
+constexpr double cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
+constexpr double squaredLength(Vec2 a) { return dot(a, a); }
+inline double length(Vec2 a) { return std::sqrt(squaredLength(a)); }
+
+}  // namespace planar

@@ -1,0 +1,137 @@
+#include "platform/kernel/solid/Polyhedron.h"
+
+namespace solid {
+
+Index Polyhedron::closeFace() {
+  const Index face = closeFace(Plane{});
+  planes[face] = fitPlane(*this, face);
+  return face;
+}
+
+Index Polyhedron::addFace(std::span<const Index> outline) {
+  for (const Index point : outline) addCorner(point);
+  closeLoop();
+  return closeFace();
+}
+
+Vec3 loopAreaVector(const Polyhedron& polyhedron, Index loop) {
+  const IndexRange corners = polyhedron.cornersOfLoop(loop);
+  const Vec3& origin = polyhedron.start(corners.first);
+  Vec3 sum;
+  for (Index corner = corners.first + 1; corner + 1 < corners.limit; ++corner) {
+    sum += cross(polyhedron.start(corner) - origin, polyhedron.start(corner + 1) - origin);
+  }
+  return sum * 0.5;
+}
+
+Vec3 faceAreaVector(const Polyhedron& polyhedron, Index face) {
+  Vec3 sum;
+  for (const Index loop : polyhedron.loopsOf(face)) sum += loopAreaVector(polyhedron, loop);
+  return sum;
+}
+
+Plane fitPlane(const Polyhedron& polyhedron, Index face) {
+  const IndexRange corners = polyhedron.cornersOfFace(face);
+  if (corners.empty()) return {};
+  const Vec3& origin = polyhedron.start(corners.first);
+  Vec3 sum;
+  for (const Index corner : corners) sum += polyhedron.start(corner) - origin;
+  return {origin + sum / corners.size(), normalized(faceAreaVector(polyhedron, face))};
+}
+
+Box faceBox(const Polyhedron& polyhedron, Index face) {
+  Box box;
+  for (const Index corner : polyhedron.cornersOfFace(face)) box.add(polyhedron.start(corner));
+  return box;
+}
+
+Box boundingBox(const Polyhedron& polyhedron) {
+  Box box;
+  for (const Vec3& point : polyhedron.points) box.add(point);
+  return box;
+}
+
+double area(const Polyhedron& polyhedron) {
+  double sum = 0;
+  for (const Index face : polyhedron.faces()) sum += length(faceAreaVector(polyhedron, face));
+  return sum;
+}
+
+double volume(const Polyhedron& polyhedron) {
+  double sum = 0;
+  for (const Index loop : IndexRange{0, polyhedron.loopCount()}) {
+    const Vec3 offset = polyhedron.start(polyhedron.loopStarts[loop]) - polyhedron.start(0);
+    sum += dot(offset, loopAreaVector(polyhedron, loop));
+  }
+  return sum / 3;
+}
+
+Polyhedron reversed(const Polyhedron& polyhedron) {
+  // Each loop is mirrored in place, so that a half-edge and its reverse have mirrored positions.
+  std::vector<Index> mirrored(polyhedron.corners.size());
+  for (const Index loop : IndexRange{0, polyhedron.loopCount()}) {
+    const IndexRange corners = polyhedron.cornersOfLoop(loop);
+    for (const Index corner : corners) mirrored[corner] = corners.first + (corners.limit - 1 - corner);
+  }
+  Polyhedron result = polyhedron;
+  for (const Index corner : indicesOf(mirrored)) {
+    const Corner& original = polyhedron.corners[corner];
+    Corner& image = result.corners[mirrored[corner]];
+    image.point = polyhedron.to(corner);
+    image.partner = original.partner == kNone ? kNone : mirrored[original.partner];
+    image.attribute = original.attribute;
+  }
+  for (Plane& plane : result.planes) plane = plane.reversed();
+  return result;
+}
+
+Polyhedron extract(const Polyhedron& polyhedron, std::span<const Index> faces) {
+  Polyhedron result;
+  std::vector<Index> newPoint(polyhedron.points.size(), kNone);
+  std::vector<Index> newCorner(polyhedron.corners.size(), kNone);
+  for (const Index face : faces) {
+    for (const Index loop : polyhedron.loopsOf(face)) {
+      for (const Index corner : polyhedron.cornersOfLoop(loop)) {
+        Index& point = newPoint[polyhedron.from(corner)];
+        if (point == kNone) point = result.addPoint(polyhedron.start(corner));
+        newCorner[corner] = result.addCorner(point, polyhedron.corners[corner].attribute);
+        result.corners.back().partner = polyhedron.corners[corner].partner;
+      }
+      result.closeLoop();
+    }
+    result.closeFace(polyhedron.planes[face]);
+  }
+  result.isClean = polyhedron.isClean;
+  for (Corner& corner : result.corners) {
+    if (corner.partner != kNone) corner.partner = newCorner[corner.partner];
+    if (corner.partner == kNone) result.isClean = false;
+  }
+  return result;
+}
+
+void append(Polyhedron& polyhedron, const Polyhedron& other) {
+  const Index points = polyhedron.pointCount(), corners = polyhedron.cornerCount();
+  const Index loops = polyhedron.loopCount(), faces = polyhedron.faceCount();
+  polyhedron.points.insert(polyhedron.points.end(), other.points.begin(), other.points.end());
+  polyhedron.planes.insert(polyhedron.planes.end(), other.planes.begin(), other.planes.end());
+  for (const Corner& corner : other.corners) {
+    const Index partner = corner.partner == kNone ? kNone : corner.partner + corners;
+    polyhedron.corners.push_back(
+        {corner.point + points, corner.next + corners, partner, corner.face + faces, corner.attribute});
+  }
+  for (const Index start : std::span(other.loopStarts).subspan(1)) polyhedron.loopStarts.push_back(start + corners);
+  for (const Index start : std::span(other.faceStarts).subspan(1)) polyhedron.faceStarts.push_back(start + loops);
+  polyhedron.isClean = false;
+}
+
+Polyhedron makeBlock(const Vec3& corner, const Vec3& x, const Vec3& y, const Vec3& z) {
+  Polyhedron block;
+  block.points = {corner, corner + x, corner + x + y, corner + y};
+  for (const Index point : IndexRange{0, 4}) block.addPoint(block.points[point] + z);
+  block.addFace({0, 3, 2, 1});
+  block.addFace({4, 5, 6, 7});
+  for (const Index point : IndexRange{0, 4}) block.addFace({point, (point + 1) % 4, (point + 1) % 4 + 4, point + 4});
+  return block;
+}
+
+}  // namespace solid

@@ -33,4 +33,10 @@ inline Vec3 normalized(const Vec3& a) {
   return size > 0 ? a / size : a;
 }
 
+/// The axis of the coordinate that is largest in size; of equal ones, the first.
+inline int dominantAxis(const Vec3& a) {
+  const double x = std::abs(a.x), y = std::abs(a.y), z = std::abs(a.z);
+  return x >= y && x >= z ? 0 : y >= z ? 1 : 2;
+}
+
 }  // namespace spatial

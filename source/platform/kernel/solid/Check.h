@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "platform/kernel/solid/Polyhedron.h"
+
+namespace solid {
+
+enum class CheckDepth {
+  kLinks,    ///< indices, loops, partners and finite numbers: one linear pass
+  kGeometry  ///< also warped faces, loops that cross or run the wrong way, and faces that pierce or overlap each other
+};
+
+/// A line for each problem found, up to `limit` of them; none for a sound polyhedron. Takes any garbage.
+///
+/// The polyhedron need not be welded or closed. Bridged loops, open sheets and solids that only touch are sound, and so
+/// is a flaw of a few tolerances, such as the Booleans may leave. The cost is O(n log n), plus a quick test for each
+/// two faces whose boxes overlap.
+std::vector<std::string> findProblems(const Polyhedron& polyhedron, CheckDepth depth, std::size_t limit = 100);
+
+}  // namespace solid

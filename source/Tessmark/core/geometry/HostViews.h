@@ -1,0 +1,41 @@
+#pragma once
+
+#include <type_traits>
+
+#include <Tolvar/Points.h>
+#include <Tolvar/Transf3d.h>
+#include <Tolvar/Vectors.h>
+
+#include "platform/kxbase/KxGeMatrix3d.h"
+#include "platform/kxbase/KxGePoint2d.h"
+#include "platform/kxbase/KxGePoint3d.h"
+#include "platform/kxbase/KxGeVector2d.h"
+#include "platform/kxbase/KxGeVector3d.h"
+
+// The value types convert to and from the host's implicitly. `toHost` names the view where no conversion would happen,
+// as in `toHost(point).transformBy(matrix)`. It refers to its argument and must not outlive it.
+
+namespace Tolvar {
+
+template <class Value, class Host>
+constexpr bool kSharesLayout = sizeof(Value) == sizeof(Host) && alignof(Value) == alignof(Host) &&
+                               std::is_standard_layout_v<Value>&& std::is_standard_layout_v<
+                                   Host>&& std::is_trivially_copyable_v<Value>&& std::is_trivially_copyable_v<Host>;
+
+static_assert(kSharesLayout<Point2d, KxGePoint2d> && kSharesLayout<Vector2d, KxGeVector2d>);
+static_assert(kSharesLayout<Point3d, KxGePoint3d> && kSharesLayout<Vector3d, KxGeVector3d>);
+static_assert(kSharesLayout<Transf3d, KxGeMatrix3d>);
+
+template <class Self, class Host>
+Host& toHost(Coordinates<Self, Host>& value) {
+  return value;
+}
+
+template <class Self, class Host>
+const Host& toHost(const Coordinates<Self, Host>& value) {
+  return value;
+}
+
+inline const KxGeMatrix3d& toHost(const Transf3d& transform) { return transform; }
+
+}  // namespace Tolvar

@@ -1,0 +1,10 @@
+#include "platform/os/Random.h"
+
+namespace os {
+
+Random& threadRandom() {
+  thread_local Random random;
+  return random;
+}
+
+}  // namespace os

@@ -98,9 +98,13 @@ public:
   void restore(SaveRestoreCallback*) {}
 
 private:
+  struct Rows {
+    Vector3d a, b, c;
+  };
+
   /// The linear map with these rows.
-  constexpr Transf3d(const Vector3d& a, const Vector3d& b, const Vector3d& c)
-      : elements_{{a.x, a.y, a.z, 0}, {b.x, b.y, b.z, 0}, {c.x, c.y, c.z, 0}, {0, 0, 0, 1}} {}
+  constexpr explicit Transf3d(const Rows& m)
+      : elements_{{m.a.x, m.a.y, m.a.z, 0}, {m.b.x, m.b.y, m.b.z, 0}, {m.c.x, m.c.y, m.c.z, 0}, {0, 0, 0, 1}} {}
 
   constexpr Vector3d columnAt(int i) const { return {elements_[0][i], elements_[1][i], elements_[2][i]}; }
 

@@ -2,11 +2,15 @@
 
 #include <type_traits>
 
+#include <Tolvar/Line3d.h>
+#include <Tolvar/Plane.h>
 #include <Tolvar/Points.h>
 #include <Tolvar/Transf3d.h>
 #include <Tolvar/Vectors.h>
 
+#include "platform/kxbase/KxGeLine3d.h"
 #include "platform/kxbase/KxGeMatrix3d.h"
+#include "platform/kxbase/KxGePlane.h"
 #include "platform/kxbase/KxGePoint2d.h"
 #include "platform/kxbase/KxGePoint3d.h"
 #include "platform/kxbase/KxGeVector2d.h"
@@ -37,5 +41,9 @@ const Host& toHost(const Coordinates<Self, Host>& value) {
 }
 
 inline const KxGeMatrix3d& toHost(const Transf3d& transform) { return transform; }
+
+/// Lines and planes have layouts of their own, so these are copies.
+inline KxGeLine3d toHost(const Line3d& line) { return {toHost(line.point), toHost(line.direction)}; }
+inline KxGePlane toHost(const Plane& plane) { return {toHost(plane.project(Point3d())), toHost(plane.normal)}; }
 
 }  // namespace Tolvar

@@ -1,0 +1,201 @@
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <vector>
+
+#include <Tolvar/BodyEnums.h>
+#include <Tolvar/Face.h>
+#include <Tolvar/Surface.h>
+
+namespace Tolvar {
+
+class BodyData;
+class TopologyChangeCallback;
+
+/// Sets what `Body::isValid(-1)` checks, and so every Boolean: 0, 1 or 2, to which the level is clamped. It starts at
+/// 1. Returns the previous level.
+TOLVAR_API int setValidityCheckingLevel(int level);
+TOLVAR_API int getValidityCheckingLevel();
+
+/// A solid bounded by planar faces, held by value. Copies share their entities until one of them is changed as a whole;
+/// that one then gets entities of its own, so pointers taken from it earlier lead into the other copies. Bodies that
+/// share entities belong to one thread at a time.
+class TOLVAR_API Body : public Entity {
+public:
+  // The handle.
+
+  /// An empty body.
+  Body();
+  /// Shares the entities, in constant time. The flags are not copied.
+  Body(const Body& other);
+  Body& operator=(const Body& other);
+  ~Body() override;
+
+  /// A body with entities of its own and no `next`.
+  Body copy() const;
+  /// Empties the body. Without `deleteEverything` its entities are left to the caller.
+  void init(bool deleteEverything = true);
+  /// Whether the body has no faces.
+  bool isNull() const { return faceList() == nullptr; }
+  /// Reads the flag of value 2, which only clients set.
+  bool isNegated() const { return isFlagOn(kNegatedFlag); }
+  /// A link of the client's, which the modeler never follows.
+  Body* next() const { return next_; }
+  void setNext(Body* next) { next_ = next; }
+
+  // Factories.
+
+  /// The block from the corner to the corner plus the size, whose components may be negative. Empty if one of them is
+  /// within 1e-6 of zero.
+  static Body box(const Point3d& corner, const Vector3d& size);
+  /// Faces outwards if (p1 - p0) x (p2 - p0) points towards p3, and else inwards. Empty if two points coincide.
+  static Body tetrahedron(const Point3d& p0, const Point3d& p1, const Point3d& p2, const Point3d& p3);
+
+  // Lists and counts. The setters leave the counts alone.
+
+  Face* faceList() const;
+  void setFaceList(Face* faces);
+  Vertex* vertexList() const;
+  void setVertexList(Vertex* vertices);
+  Surface* surfaceList() const;
+  void setSurfaceList(Surface* surfaces);
+  /// Null unless a client sets it, and then still the client's to delete.
+  Curve* curveList() const;
+  void setCurveList(Curve* curves);
+
+  int faceCount() const;
+  int vertexCount() const;
+  int surfaceCount() const;
+  /// The number of half-edges, which takes a walk over them.
+  int edgeCount() const;
+
+  // Edits of single entities. They act in place, on all bodies that share the entities: use them on a `copy()`. The
+  // body owns what is added, which must have come from `new` or from another body.
+
+  /// The face goes in right after the first one.
+  void addFace(Face* face);
+  /// Hands the face and its edges to the caller. Edges of other faces may still have them as partners.
+  void removeFace(Face* face);
+  /// Deletes the face and its edges, whose partners are left without partner.
+  void deleteFace(Face* face);
+  /// The vertex goes to the end of the list. Null is ignored.
+  void addVertex(Vertex* vertex);
+  /// The surface goes to the front of the list.
+  void addSurface(Surface* surface);
+
+  // Edits of the whole body. No other body sees them.
+
+  /// The faces of a mirrored body still point outwards.
+  Body& transform(const Transf3d& transform);
+  Body& translate(const Vector3d& offset);
+  Body& rotate(const Line3d& axis, double angle);
+  Body& scale(const Point3d& center, double factor);
+  Body& scale(const Point3d& center, const Vector3d& factors);
+  /// Scales about the line's point by the components of its direction.
+  Body& stretch(const Line3d& line);
+  /// Turns the body inside out, and exchanges opposite tag codes.
+  Body& negate();
+  /// Colours every face and edge.
+  Body& setColor(Color color);
+  /// Moves the entities of both bodies into a new one, without looking at their geometry. Both are empty afterwards.
+  Body combine(Body& other);
+  /// Makes one vertex of those within 1e-5 in each coordinate, and drops the edges and faces that collapse. Returns
+  /// whether anything changed; edges that now join the same vertices are not paired.
+  bool mergeCoincidentVertices();
+  /// Joins neighbouring faces that lie in one plane, dissolves bridges, drops vertices within straight edges and sorts
+  /// the faces by increasing area. No argument is used.
+  void mergeCoplanarEntities(bool = true, bool = true, TopologyChangeCallback* = nullptr);
+
+  // Queries.
+
+  /// False without faces. Level 1 checks the loops and the partners, level 2 the solid too. A negative level stands for
+  /// `getValidityCheckingLevel()`.
+  bool isValid(int level = -1) const;
+  /// Negative for a body that is inside out.
+  double volume() const;
+  /// Whether some half-edge is not one of two mutual partners.
+  bool containsNonManifoldEdges() const;
+  /// Sets `lumps` to the sets of faces that partners connect. A body of one lump gives just `this`; otherwise they are
+  /// new bodies, which the caller deletes.
+  void decomposeIntoLumps(std::vector<Body*>& lumps);
+
+  // Booleans, sections and slices.
+
+  // Triangles and hidden lines.
+
+  // Streams and files.
+
+  // Inert: these change neither the body nor their arguments, and return zero or an empty value unless they say more.
+
+  int curveCount() const { return 0; }
+  int triangleCount() const { return 0; }
+  const Interval3d& interval(double /*margin*/ = 0) const { return Interval3d::kNull; }
+  void setInterval(const Interval3d&) {}
+  /// The body as it is.
+  Body convexHull() const { return *this; }
+  Body& mirror(const Plane&) { return *this; }
+  Body& align(const Point3d& /*from*/, const Point3d& /*to*/) { return *this; }
+  Body& align(const Point3d&, const Point3d&, const Point3d&, const Point3d&) { return *this; }
+  Body& align(const Point3d&, const Point3d&, const Point3d&, const Point3d&, const Point3d&, const Point3d&) {
+    return *this;
+  }
+  Body extractShell(Face*) { return {}; }
+  Body extractFace(Face*) { return {}; }
+  RayBodyIntersection rayIntersection(const Line3d&, double& /*parameter*/) const { return {}; }
+  RayBodyIntersection rayIntersection(const Line3d&, double& /*parameter*/, Entity*&) const { return {}; }
+  Point3d closestPointOnBody(const Point3d&, Entity*&) const { return {0, 0, 0}; }
+  void classifyLineSegment(const Point3d&, const Point3d&, std::vector<Point3d>&) const {}
+  void massProperties(double& /*area*/, double& /*volume*/, Point3d& /*centroid*/) const {}
+  void getAllEdgesReferencingVertex(const Vertex*, std::vector<Edge*>&) const {}
+  void getPhysicalEdgesAndVertices(std::vector<Edge*>&, std::vector<Vertex*>&) const {}
+  void print(std::FILE*) const {}
+  void modified() {}
+  void addCurve(Curve*) {}
+  void evaluateVertexSurfaceData() {}
+  void deleteVertexSurfaceData() {}
+  void setAEFAndBEFFlags() {}
+  void setAEFAndBEFFlags(Face*) {}
+  void setFaceFlags(std::uint32_t /*mask*/, OnOff) {}
+  void setSurfaceFlags(std::uint32_t /*mask*/, OnOff) {}
+  void setCurveFlags(std::uint32_t /*mask*/, OnOff) {}
+  void setEdgeFlags(std::uint32_t /*mask*/, OnOff) {}
+  void setVertexFlags(std::uint32_t /*mask*/, OnOff) {}
+  void deleteFaceIntervals() {}
+  void deleteFaceIntervalsAndPlanes() {}
+  void deleteMarkedFaces(std::uint32_t /*mask*/) {}
+  void deleteMarkedSurfaces(std::uint32_t /*mask*/) {}
+  void deleteMarkedCurves(std::uint32_t /*mask*/) {}
+  void deleteMarkedVertices(std::uint32_t /*mask*/) {}
+  void deleteEmptyFaces() {}
+  void deleteUnusedVerticesSurfacesCurves() {}
+  void cleanUpNonManifoldEdgesAndCoincidentFaces() {}
+  void stitchFaces() {}
+  void mergeCoplanarFaces() {}
+  void mergeEqualSurfaces() {}
+  void makeArcTessellationsInExtrusionsCoincide(Body&) {}
+  void copyGeomFrom(const Body&) {}
+  void changeVertexCoordinates(Vertex*, const Point3d&) {}
+  void moveFace(Face*, const Transf3d&) {}
+  void generateUnspecifiedSurfaces(double /*angle*/) {}
+  void generateUnspecifiedSurfacesFromApproxEdges() {}
+  void convertToTerrainBody(const Vector3d&) {}
+
+  // For the modeler's own use.
+
+  /// The record, which may be shared.
+  BodyData& data() const { return *data_; }
+  /// Empties this handle. Others that share its record keep the entities.
+  void resetData();
+  /// Computes the face planes that are missing.
+  void cacheFacePlanes() const;
+
+private:
+  friend class BodyData;
+  static constexpr std::uint32_t kNegatedFlag = 0x2;
+
+  BodyData* data_;  // counted, never null
+  Body* next_ = nullptr;
+};
+
+}  // namespace Tolvar

@@ -1,0 +1,123 @@
+#include "Tessmark/core/topology/FaceData.h"
+
+#include "Tessmark/core/topology/Traversal.h"
+#include "platform/kxbase/KxError.h"
+
+namespace Tolvar {
+namespace {
+
+/// The sums over a loop are taken about its first corner, so that they lose nothing far from the origin.
+struct LoopSums {
+  KxGeVector3d vectorArea;
+  KxGeVector3d cornerOffsets;
+  int cornerCount = 0;
+};
+
+bool hasCorners(const Edge* firstEdge) { return firstEdge && firstEdge->vertex(); }
+
+LoopSums sumsOf(const Edge& first) {
+  const KxGePoint3d origin = first.point();
+  LoopSums sums{{}, {}, 1};
+  KxGeVector3d previous;
+  for (const Edge* edge = first.next(); edge && edge != &first; edge = edge->next()) {
+    const KxGeVector3d offset = KxGePoint3d(edge->point()) - origin;
+    sums.vectorArea += previous.crossProduct(offset);
+    sums.cornerOffsets += offset;
+    ++sums.cornerCount;
+    previous = offset;
+  }
+  sums.vectorArea *= 0.5;
+  return sums;
+}
+
+}  // namespace
+
+int FaceData::loopCount() const { return countOf(loops(*outerLoop_.face)); }
+
+FaceLoop* FaceData::loopAt(int n) {
+  FaceLoop* loop = n < 0 ? nullptr : &outerLoop_;
+  for (; loop && n > 0; --n) loop = loop->next;
+  return loop;
+}
+
+int FaceData::loopIndexOf(const Edge* edge) {
+  if (!hasHoles()) return 0;
+  int index = 0;
+  for (const FaceLoop& loop : loops(*outerLoop_.face)) {
+    for (const Edge& member : edges(loop))
+      if (&member == edge) return index;
+    ++index;
+  }
+  return -1;
+}
+
+int FaceData::loopEdgeCount(int n) {
+  const FaceLoop* const loop = loopAt(n);
+  return loop ? countOf(edges(*loop)) : 0;
+}
+
+void FaceData::ensureLoopCount(int count) {
+  if (count < 1) throw KxError(KxStatus::kInvalidInput);
+  for (FaceLoop* loop = &outerLoop_; --count > 0; loop = loop->next)
+    if (!loop->next) insertLoopAfter(*loop);
+}
+
+FaceLoop& FaceData::insertLoopAfter(FaceLoop& previous, Edge* firstEdge) {
+  FaceLoop& loop = *makeIn<FaceLoop>(pool());
+  loop.face = outerLoop_.face;
+  loop.firstEdge = firstEdge;
+  loop.next = std::exchange(previous.next, &loop);
+  return loop;
+}
+
+void FaceData::takeLoopsFrom(FaceData& other) {
+  dropHoleRecords();
+  outerLoop_.firstEdge = std::exchange(other.outerLoop_.firstEdge, nullptr);
+  outerLoop_.next = std::exchange(other.outerLoop_.next, nullptr);
+  hasPlane_ = std::exchange(other.hasPlane_, false);
+  plane_ = other.plane_;
+  outerLoop_.face->setEdgeLoop(other.outerLoop_.face->edgeLoop());
+  other.outerLoop_.face->setEdgeLoop(nullptr);
+  claimLoops(*outerLoop_.face);
+}
+
+void FaceData::forgetLoopEdges() {
+  for (FaceLoop& loop : loops(*outerLoop_.face)) loop.firstEdge = nullptr;
+}
+
+void FaceData::clearLoops() {
+  for (Edge& edge : edges(*outerLoop_.face)) delete &edge;
+  dropHoleRecords();
+  outerLoop_.firstEdge = nullptr;
+  outerLoop_.face->setEdgeLoop(nullptr);
+  deletePlane();
+}
+
+double FaceData::computePlane() {
+  KxGePoint3d reference;
+  LoopSums total;
+  for (const FaceLoop& loop : loops(*outerLoop_.face)) {
+    if (!hasCorners(loop.firstEdge)) continue;
+    const KxGePoint3d start = loop.firstEdge->point();
+    if (total.cornerCount == 0) reference = start;
+    const LoopSums sums = sumsOf(*loop.firstEdge);
+    total.vectorArea += sums.vectorArea;
+    total.cornerOffsets += sums.cornerOffsets + (start - reference) * sums.cornerCount;
+    total.cornerCount += sums.cornerCount;
+  }
+  const double area = total.vectorArea.length();
+  const KxGePoint3d mean = total.cornerCount > 0 ? reference + total.cornerOffsets / total.cornerCount : reference;
+  setPlane({mean, area > 0 ? total.vectorArea : KxGeVector3d::kZAxis});
+  return area;
+}
+
+KxGeVector3d loopNormal(const Edge* firstEdge) {
+  return hasCorners(firstEdge) ? sumsOf(*firstEdge).vectorArea : KxGeVector3d::kIdentity;
+}
+
+void claimLoops(Face& face) {
+  for (FaceLoop& loop : loops(face)) loop.face = &face;
+  for (Edge& edge : edges(face)) edge.setFace(&face);
+}
+
+}  // namespace Tolvar

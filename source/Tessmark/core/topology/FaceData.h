@@ -1,0 +1,92 @@
+#pragma once
+
+#include "Tessmark/core/topology/EntityImpl.h"
+#include "Tessmark/core/topology/EntityPool.h"
+#include "platform/kxbase/KxGePlane.h"
+
+namespace Tolvar {
+
+/// One boundary of a face: a circular list of half-edges.
+struct FaceLoop : Poolable {
+  Face* face = nullptr;
+  Edge* firstEdge = nullptr;  ///< null in an empty loop
+  FaceLoop* next = nullptr;   ///< owned by the face's data
+};
+
+/// The loops of a face and its cached plane. There is always a first loop, the outline.
+class FaceData : public Poolable, public EntityImpl {
+public:
+  explicit FaceData(Face& face) { outerLoop_.face = &face; }
+  FaceData(const FaceData&) = delete;
+  FaceData& operator=(const FaceData&) = delete;
+  /// Frees the loop records, and leaves the edges alone.
+  ~FaceData() { dropHoleRecords(); }
+
+  FaceLoop& outerLoop() { return outerLoop_; }
+  bool hasHoles() const { return outerLoop_.next != nullptr; }
+  int loopCount() const;
+  /// Null if there is no such loop. Takes `n` steps.
+  FaceLoop* loopAt(int n);
+  /// The index of the loop that holds the edge, or -1. A face of one loop answers 0 without looking.
+  int loopIndexOf(const Edge* edge);
+  /// 0 for a loop that is missing.
+  int loopEdgeCount(int n);
+
+  /// Appends empty loops until there are `count`. Throws `KxError` for a count below 1.
+  void ensureLoopCount(int count);
+  /// A new loop right after `previous`.
+  FaceLoop& insertLoopAfter(FaceLoop& previous, Edge* firstEdge = nullptr);
+  /// A new loop ahead of all holes.
+  FaceLoop& insertLoop(Edge* firstEdge) { return insertLoopAfter(outerLoop_, firstEdge); }
+  /// Frees the record that follows `previous`, and leaves its edges alone.
+  void removeLoopAfter(FaceLoop& previous) { delete std::exchange(previous.next, previous.next->next); }
+  /// Takes over the loops, edges and plane of another face, which is left empty. This face must have no edges.
+  void takeLoopsFrom(FaceData& other);
+  /// Empties every loop without deleting its edges.
+  void forgetLoopEdges();
+  /// Deletes all edges and holes. The partners and rings of the edges are not told.
+  void clearLoops();
+
+  /// The plane through the mean of the corners, across the sum of the loops' vector areas, or across Z if that is zero.
+  /// Computed when it is missing.
+  const KxGePlane& plane() {
+    if (!hasPlane_) computePlane();
+    return plane_;
+  }
+  bool hasPlane() const { return hasPlane_; }
+  /// Computes the plane anew. Returns the area of the face, which falls out of that.
+  double computePlane();
+  void setPlane(const KxGePlane& plane) {
+    plane_ = plane;
+    hasPlane_ = true;
+  }
+  void deletePlane() { hasPlane_ = false; }
+
+  /// The pool of the body that holds the face, or null.
+  EntityPool* pool() const { return pool_.get(); }
+  void setPool(EntityPool::Reference pool) { pool_ = std::move(pool); }
+
+private:
+  void dropHoleRecords() {
+    while (outerLoop_.next) removeLoopAfter(outerLoop_);
+  }
+
+  FaceLoop outerLoop_;
+  EntityPool::Reference pool_;
+  bool hasPlane_ = false;
+  KxGePlane plane_;
+};
+
+inline const KxGePlane& planeOf(const Face& face) { return face.data().plane(); }
+
+/// The unit normal, which points out of the solid.
+inline const KxGeVector3d& normalOf(const Face& face) { return planeOf(face).normal(); }
+
+/// The vector area of the loop of this edge: as long as the area, and pointing to where the loop is seen
+/// counter-clockwise. Zero for a null edge and for one without vertex.
+KxGeVector3d loopNormal(const Edge* firstEdge);
+
+/// Makes every loop record and every edge of the face name it.
+void claimLoops(Face& face);
+
+}  // namespace Tolvar

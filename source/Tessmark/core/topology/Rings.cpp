@@ -1,0 +1,139 @@
+#include "Tessmark/core/topology/Rings.h"
+
+#include <algorithm>
+#include <functional>
+#include <limits>
+#include <numbers>
+
+#include "Tessmark/core/topology/Creation.h"
+#include "Tessmark/core/topology/Traversal.h"
+
+namespace Tolvar {
+namespace {
+
+/// The free half-edge opposite to `edge`, searched from `start` on, that closes the narrowest wedge with it.
+Edge* nearestOpposite(const Edge& edge, Edge& start) {
+  Edge* nearest = nullptr;
+  double smallest = std::numeric_limits<double>::infinity();
+  for (Edge& candidate : ring(start)) {
+    if (candidate.vertex() == edge.vertex() || candidate.partner()) continue;
+    const double opening = wedgeAngle(edge, *candidate.face());
+    if (opening < smallest) {
+      smallest = opening;
+      nearest = &candidate;
+    }
+  }
+  return nearest;
+}
+
+/// Closes a list of half-edges, which ends at a null ring link, into a ring and pairs them.
+void closeRing(Edge& first) {
+  Edge* last = &first;
+  while (last->ringNext()) last = last->ringNext();
+  last->setRingNext(&first);
+  pairPartnerEdgesByAngle(first);
+}
+
+Vertex& otherEnd(const Edge& edge, const Vertex& vertex) {
+  return edge.vertex() == &vertex ? *edge.endVertex() : *edge.vertex();
+}
+
+/// Sorts the half-edges filed under one vertex by their other end, whose scratch word heads the list of each ring.
+/// Filing has reversed their order, and pushing them on these lists restores it.
+void buildRingsAt(Vertex& hub) {
+  Edge* const filed = hub.link.as<Edge>();
+  hub.link.clear();
+  for (Edge* edge = filed; edge; edge = edge->partner()) {
+    EntityImpl::Word& head = otherEnd(*edge, hub).scratch;
+    edge->setRingNext(head.as<Edge>());
+    head.set(edge);
+  }
+  // The head of a ring is the last of it to come up, so pairing it overwrites no link that is still needed.
+  for (Edge* next = filed; next;) {
+    Edge& edge = *std::exchange(next, next->partner());
+    EntityImpl::Word& head = otherEnd(edge, hub).scratch;
+    if (head.as<Edge>() != &edge) continue;
+    head.clear();
+    closeRing(edge);
+  }
+}
+
+}  // namespace
+
+double wedgeAngle(const Edge& edge, const Face& other) {
+  const double opening = std::numbers::pi - normalOf(*edge.face()).angleTo(normalOf(other), edge.vector());
+  return opening < 0 ? opening + 2 * std::numbers::pi : opening;
+}
+
+bool isInSameRing(Edge& first, const Edge& second) {
+  for (const Edge& member : ring(first))
+    if (&member == &second) return true;
+  return false;
+}
+
+void pairPartnerEdgesByAngle(Edge& edge) {
+  Edge* const second = edge.ringNext();
+  if (second && second->ringNext() == &edge && second->vertex() != edge.vertex()) return makePartners(edge, *second);
+
+  for (Edge& member : ring(edge)) member.setPartner(nullptr);
+  for (Edge& member : ring(edge)) {
+    if (member.vertex() != edge.vertex()) continue;
+    Edge* const opposite = nearestOpposite(member, edge);
+    if (!opposite) return;
+    makePartners(member, *opposite);
+  }
+}
+
+Edge* leaveRing(Edge& edge) {
+  Edge* const following = edge.ringNext();
+  if (!following || following == &edge) return nullptr;
+  for (Edge& member : ring(*following))
+    if (member.ringNext() == &edge) member.setRingNext(following);
+  edge.setRingNext(&edge);
+  return following;
+}
+
+void isolateEdge(Edge& edge) {
+  edge.removePartner();
+  leaveRing(edge);
+}
+
+void splitEdgeRingAtVertex(Edge& edge, Vertex* vertex) {
+  std::vector<Edge*> members;
+  for (Edge& member : ring(edge)) members.push_back(&member);
+  for (Edge* member : members) {
+    Edge& half = *createEdgeAfter(*member, vertex);
+    half.setFlags(member->flags());
+    half.setLoop(member->loop());
+    member->setRingNext(member);
+  }
+  for (Edge* member : members) {
+    const bool runsAlike = member->vertex() == edge.vertex();
+    if (member != &edge) {
+      edge.addPartner(runsAlike ? member : member->next());
+      edge.next()->addPartner(runsAlike ? member->next() : member);
+    }
+    if (Edge* const partner = member->realPartner(); partner && runsAlike) {
+      makePartners(*member->next(), *partner);
+      makePartners(*member, *partner->next());
+    }
+  }
+}
+
+void BodyData::setPartnerEdges() {
+  // Every half-edge is filed under one of its ends, in a list through the partner links. Both directions of a vertex
+  // pair choose the same end; which one that is shows nowhere in the result.
+  std::vector<Vertex*> hubs;
+  hubs.reserve(static_cast<std::size_t>(std::max(vertexCount, 0)));
+  edgeCount = 0;
+  for (Edge& edge : edges(*this)) {
+    Vertex& hub = *std::min(edge.vertex(), edge.endVertex(), std::less<>());
+    if (!hub.link.isSet()) hubs.push_back(&hub);
+    edge.setPartner(hub.link.as<Edge>());
+    hub.link.set(&edge);
+    ++edgeCount;
+  }
+  for (Vertex* hub : hubs) buildRingsAt(*hub);
+}
+
+}  // namespace Tolvar

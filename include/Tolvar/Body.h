@@ -124,6 +124,12 @@ public:
 
   // Triangles and hidden lines.
 
+  /// Hands every face to the callback in pieces that run counter-clockwise seen from outside, use all its vertices and
+  /// add none. Asked for quadrilaterals, it gives convex ones on simple faces and triangles elsewhere. Does nothing for
+  /// a null callback or an unknown type. The flag is not used.
+  void triangulate(OutputTriangleCallback* callback, TriangulationType type = TriangulationType::kTriangles,
+                   bool = false) const;
+
   // Streams and files.
 
   // Inert: these change neither the body nor their arguments, and return zero or an empty value unless they say more.

@@ -120,7 +120,45 @@ public:
   /// new bodies, which the caller deletes.
   void decomposeIntoLumps(std::vector<Body*>& lumps);
 
-  // Booleans, sections and slices.
+  // Booleans. Faces within 1e-6 of each other coincide. An operand that is not valid counts as empty, and any other
+  // failure gives an empty body and a line in the debug output.
+
+  /// Union, difference and intersection. The other body keeps its faces, but **this one may be emptied**: to keep it,
+  /// apply the operator to a copy of the handle. See also `setKeepInputBodiesWhenBooleanOperationsFail`.
+  Body operator+(const Body& other);
+  Body operator-(const Body& other);
+  Body operator*(const Body& other);
+  Body& operator+=(const Body& other) { return *this = *this + other; }
+  Body& operator-=(const Body& other) { return *this = *this - other; }
+  Body& operator*=(const Body& other) { return *this = *this * other; }
+  /// May empty both bodies, unless the result is empty and `keepInputs` is set. An unknown type is a union. The flag
+  /// and the callback before `keepInputs` are not used.
+  Body boolOper(Body& other, BoolOperType type, bool = false, TopologyChangeCallback* = nullptr,
+                bool keepInputs = false);
+
+  // Clashes, points and planes.
+
+  /// Bodies overlap when they share volume, as equal ones do. Disjoint also when one of them is empty or not closed.
+  BodyInterferenceType interfere(const Body& other) const;
+  BodyInterferenceType operator&(const Body& other) const { return interfere(other); }
+  /// Where the point lies, within 1e-6. The first call builds an index, which makes later ones quick.
+  PointInBodyLocation contains(const Point3d& point) const;
+  /// For a point on the boundary, `entity` receives a new `Body` that the caller deletes: it holds the face, the two
+  /// ends of the edge, or the vertex. Otherwise it receives null.
+  PointInBodyLocation contains(const Point3d& point, Entity*& entity) const;
+  /// Whether the plane passes through a face or touches one.
+  bool planeIntersectsBody(const Plane& plane) const;
+  /// Appends the loops round the area that the body has in common with the plane, and says whether there were any. A
+  /// loop of n points adds n to `loops`, or -n if it is a hole, and then their n indices in `points`, in loop order.
+  bool slice(const Plane& plane, std::vector<Point3d>& points, std::vector<int>& loops) const;
+  /// Keeps the capped solid on the plane's negative side. A plane that does not cut through the body leaves the solid
+  /// as it is. Either way the faces are made anew, without surfaces, colours or tags. The flag changes no result.
+  void section(const Plane& plane, bool keepInput = false);
+  /// Of several lumps, cuts only the one with the vertex nearest to the point, among those that the plane meets.
+  void section(const Plane& plane, const Point3d& nearPoint, bool keepInput = false);
+  /// The `section` of a copy.
+  Body operator-(const Plane& plane) const;
+  Body& operator-=(const Plane& plane) { return *this = *this - plane; }
 
   // Triangles and hidden lines.
 
@@ -140,12 +178,16 @@ public:
   void setInterval(const Interval3d&) {}
   /// The body as it is.
   Body convexHull() const { return *this; }
+  Body operator*(const Transf3d&) const { return *this; }
+  Body& operator*=(const Transf3d&) { return *this; }
   Body& mirror(const Plane&) { return *this; }
   Body& align(const Point3d& /*from*/, const Point3d& /*to*/) { return *this; }
   Body& align(const Point3d&, const Point3d&, const Point3d&, const Point3d&) { return *this; }
   Body& align(const Point3d&, const Point3d&, const Point3d&, const Point3d&, const Point3d&, const Point3d&) {
     return *this;
   }
+  Body operator-() const { return {}; }
+  PointInBodyLocation operator&(const Point3d&) const { return PointInBodyLocation::kOutside; }
   Body extractShell(Face*) { return {}; }
   Body extractFace(Face*) { return {}; }
   RayBodyIntersection rayIntersection(const Line3d&, double& /*parameter*/) const { return {}; }

@@ -1,0 +1,27 @@
+#include "Tessmark/ACIS/TMAcisBody.h"
+
+#include "Tessmark/ACIS/TMAcisBodyImpl.h"
+#include "Tessmark/ACIS/TMAcisFromFacets.h"
+#include "Tessmark/core/topology/BodyData.h"
+
+namespace Tolvar {
+
+AcisBody::AcisBody() : AcisBody(nullptr) {}
+
+AcisBody::AcisBody(std::unique_ptr<BODY> body) : record_(std::make_shared<AcisBodyImpl>(std::move(body))) {}
+
+BODY* AcisBody::body() const { return record_->body(); }
+
+std::unique_ptr<BODY> AcisBody::detachBody() { return record_->detachBody(); }
+
+AcisBody makeAcisBody(const Body& body) { return AcisBody(bodyToAcis(body)); }
+
+AcisBody makeAcisBodyFromFace(const Face& face) { return AcisBody(faceToAcis(face)); }
+
+AcisBody* makeAcisTwin(const Body& body) { return new AcisBody(bodyToAcis(body)); }
+
+AcisBody* acisTwinOf(const Body& body) { return &body.data().ensureTwin(body); }
+
+void releaseAcisTwin(AcisBody* twin) { delete twin; }
+
+}  // namespace Tolvar

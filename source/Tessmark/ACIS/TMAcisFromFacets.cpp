@@ -1,0 +1,91 @@
+#include "Tessmark/ACIS/TMAcisFromFacets.h"
+
+#include <vector>
+
+#include "Tessmark/ACIS/TMAcisGeometry.h"
+#include "Tessmark/core/topology/Traversal.h"
+
+namespace Tolvar {
+namespace {
+
+using solid::Index;
+
+/// Flattens faces into a kernel shape. While it lives, the scratch word of each vertex and edge that it has met holds
+/// the number of its point or corner, plus one.
+class Flattener {
+public:
+  Flattener(int vertexCount, int edgeCount, int faceCount) {
+    edges_.reserve(sizeFrom(edgeCount));
+    shape_.points.reserve(sizeFrom(vertexCount));
+    shape_.corners.reserve(sizeFrom(edgeCount));
+    shape_.planes.reserve(sizeFrom(faceCount));
+    shape_.faceStarts.reserve(sizeFrom(faceCount) + 1);
+    shape_.loopStarts.reserve(sizeFrom(faceCount) + 1);
+  }
+  Flattener(const Flattener&) = delete;
+  Flattener& operator=(const Flattener&) = delete;
+
+  ~Flattener() {
+    for (const Edge* edge : edges_) {
+      edge->scratch.clear();
+      edge->vertex()->scratch.clear();
+    }
+  }
+
+  void add(const Face& face) {
+    if (!face.data().outerLoop().firstEdge) return;
+    for (const FaceLoop& loop : loops(face)) {
+      for (const Edge& edge : edges(loop)) addCorner(edge);
+      shape_.closeLoop();
+    }
+    const KxGePlane& plane = planeOf(face);
+    shape_.closeFace({toSpa(plane.pointOnPlane()), toSpa(plane.normal())});
+  }
+
+  void pairCorners() {
+    for (const Index corner : solid::indicesOf(edges_)) {
+      const Edge& edge = *edges_[corner];
+      if (!edge.isManifold() || !edge.partner()->scratch.isSet()) continue;
+      const Index partner = numberOf(*edge.partner());
+      if (shape_.from(partner) != shape_.to(corner) || shape_.to(partner) != shape_.from(corner)) continue;
+      shape_.corners[corner].partner = partner;
+      if (partner < corner) shape_.corners[corner].attribute = shape_.corners[partner].attribute;
+    }
+  }
+
+  std::unique_ptr<BODY> finish() { return std::make_unique<BODY>(std::move(shape_)); }
+
+private:
+  /// A client that sets the lists by hand may leave any number in the counts.
+  static std::size_t sizeFrom(int count) { return count > 0 ? static_cast<std::size_t>(count) : 0; }
+  static Index numberOf(const EntityImpl& entity) { return static_cast<Index>(entity.scratch.number() - 1); }
+
+  void addCorner(const Edge& edge) {
+    const Vertex* const vertex = edge.vertex();
+    if (!vertex) return;
+    edges_.push_back(&edge);
+    if (!vertex->scratch.isSet()) vertex->scratch.setNumber(shape_.addPoint(toSpa(vertex->point())) + 1);
+    edge.scratch.setNumber(shape_.addCorner(numberOf(*vertex), edge.flags()) + 1);
+  }
+
+  solid::Polyhedron shape_;
+  std::vector<const Edge*> edges_;  // one for each corner
+};
+
+}  // namespace
+
+std::unique_ptr<BODY> bodyToAcis(const Body& body) {
+  Flattener flattener(body.vertexCount(), body.data().edgeCount, body.faceCount());
+  for (const Face& face : faces(body)) flattener.add(face);
+  flattener.pairCorners();
+  return flattener.finish();
+}
+
+std::unique_ptr<BODY> faceToAcis(const Face& face) {
+  const int edgeCount = face.edgeCount();
+  Flattener flattener(edgeCount, edgeCount, 1);
+  flattener.add(face);
+  return flattener.finish();
+}
+
+}  // namespace Tolvar

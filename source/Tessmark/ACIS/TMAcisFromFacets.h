@@ -1,0 +1,19 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/kernel/model/Body.h"
+
+namespace Tolvar {
+
+class Body;
+class Face;
+
+/// A kernel body with the same faces and loops, in one shell. Partners share a kernel edge, which carries the flags of
+/// the first of them. Vertices that no edge uses, empty loops and faces without an outline are left out.
+std::unique_ptr<BODY> bodyToAcis(const Body& body);
+
+/// A kernel body of this one face, in which every half-edge has a kernel edge of its own.
+std::unique_ptr<BODY> faceToAcis(const Face& face);
+
+}  // namespace Tolvar

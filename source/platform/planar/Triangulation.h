@@ -18,10 +18,11 @@ struct Triangle {
 ///
 /// Loops may come in any order, have collinear runs and repeated points, and touch themselves and each other. Two edges
 /// that join the same two points in opposite directions cancel, so a bridge to a hole may cross anything. A triangle
-/// has no area only where a point touches the middle of an edge.
+/// has no area only where a point touches the middle of an edge. Slivers are avoided where a few flips can do so.
 ///
 /// Returns false if the loops cross or run the wrong way round. The triangles then still have the loops as their
-/// boundary, but may overlap; there are none if a point is not finite.
+/// boundary, but may overlap, though only by slivers where rounding has pushed a point across an edge. There are none
+/// if a coordinate is not finite or beyond 1e100.
 bool triangulate(const Polygon& polygon, std::vector<Triangle>& triangles);
 
 }  // namespace planar

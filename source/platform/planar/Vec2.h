@@ -21,4 +21,11 @@ constexpr double cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 constexpr double squaredLength(Vec2 a) { return dot(a, a); }
 inline double length(Vec2 a) { return std::sqrt(squaredLength(a)); }
 
+inline double distanceToSegment(Vec2 point, Vec2 start, Vec2 end) {
+  const Vec2 step = end - start, offset = point - start;
+  const double along = dot(offset, step);
+  if (along <= 0) return length(offset);
+  return along >= squaredLength(step) ? length(point - end) : std::abs(cross(step, offset)) / length(step);
+}
+
 }  // namespace planar

@@ -11,6 +11,8 @@
 namespace Tolvar {
 
 class BodyData;
+class MorphingMap;
+class PolygonVertexData;
 class TopologyChangeCallback;
 
 /// Sets what `Body::isValid(-1)` checks, and so every Boolean: 0, 1 or 2, to which the level is clamped. It starts at
@@ -51,6 +53,88 @@ public:
   static Body box(const Point3d& corner, const Vector3d& size);
   /// Faces outwards if (p1 - p0) x (p2 - p0) points towards p3, and else inwards. Empty if two points coincide.
   static Body tetrahedron(const Point3d& p0, const Point3d& p1, const Point3d& p2, const Point3d& p3);
+  /// The hull of the points, made of triangles; how flat sides are split is left to chance. It has no faces if it would
+  /// need more than 50,000. Throws `eBadInput` for fewer than four points, for four in one plane, and for one that is
+  /// not finite.
+  static Body convexHull(const Point3d points[], int count);
+
+  // Round solids. Their axis runs from the centre of the base to that of the top. A base normal is only checked: one
+  // across the axis throws `eBaseNormalPerpendicularToAxisVector`. Numbers that are not finite throw `eBadInput`, and
+  // too few facets `eApproximationMustBeAtLeastFour`. No factory consults the exception switch.
+
+  /// A full turn of these three gets `approx` chords, from 2 to 65,533, brought to a multiple of four: 6 to 9 give 8.
+  /// They describe their surfaces, and have no faces for a radius or a height of zero.
+  static Body sphere(const Point3d& center, double radius, int approx);
+  static Body cylinder(const Line3d& axis, const Vector3d& baseNormal, double radius, int approx);
+  static Body cylinder(const Line3d& axis, double radius, int approx);
+  /// About the axis' point; the last argument is not used. Throws `eMajorRadiusMustBeGreaterThanMinorRadius` if the
+  /// tube would pass through the axis.
+  static Body torus(const Line3d& axis, double majorRadius, double minorRadius, int approx, int);
+
+  /// Each circle of these gets `count` corners, at least three, or is one vertex if its radius is zero. They throw
+  /// `eNullVector` for an axis without length, and `eRadiusMustBeNonNegative`. A cone of two zero radii throws
+  /// `eRadiusMustNotBeZero`, and a pipe whose bore reaches its wall `eInnerRadiusMustBeSmallerThanOuterRadius`.
+  static Body cone(const Line3d& axis, const Vector3d& baseNormal, double baseRadius, double topRadius, int count);
+  static Body cone(const Line3d& axis, double baseRadius, double topRadius, int count);
+  static Body pipe(const Line3d& axis, const Vector3d& baseNormal, double outerRadius, double innerRadius, int count);
+  static Body pipeConic(const Line3d& axis, const Vector3d& baseNormal, double baseOuterRadius, double baseInnerRadius,
+                        double topOuterRadius, double topInnerRadius, int count);
+  static Body pipeConic(const Line3d& axis, double baseOuterRadius, double baseInnerRadius, double topOuterRadius,
+                        double topInnerRadius, int count);
+
+  /// A tube bent the short way round `center`. `countAlong` is the number of pieces that a full turn would get; both
+  /// counts stop at 128. Throws `eRadiusMustNotBeZero` for a start at the centre, `eBadInput` for an end at another
+  /// distance, `eMajorRadiusMustBeGreaterThanMinorRadius`, and `ePointsAreColinearOrCoincident` for no or half a turn.
+  static Body reducingElbow(const Point3d& center, const Point3d& start, const Point3d& end, double startRadius,
+                            double endRadius, int countAlong, int countAround);
+  /// The transition to a circle, whose corners are `approx` rounded up to a multiple of four. The rectangle is given in
+  /// the axes that the arbitrary-axis rule derives from the circle's normal. Throws `eCircleIsNotValid`,
+  /// `eBoxSizesMustNotBeZero`, and `eHeightTooSmall` if both lie in one plane.
+  static Body rectangleToCircleReducer(const Point3d& corner, const Vector2d& size, const Circle3d& circle, int approx);
+
+  // Solids from a planar polygon, which may run either way round. `vertexData` and its entries may be null. The far end
+  // is scaled, and turned by `twist` radians, about `fixedPoint`.
+
+  /// The first repeated point ends the polygon. An arc needs a valid circle, and its `approx` counts its points, both
+  /// ends included. Empty for a scale of zero. Throws `eNullVector`, `ePolygonIsSelfIntersectingOrTouching`,
+  /// `ePolygonPointerIsNull`, `eScaleFactorMustBePositive`, `eExtrusionVectorMustNotBeParallelToPolygon`, and
+  /// `eBadInput` for a number that is not finite.
+  static Body extrusion(const Point3d points[], PolygonVertexData* const vertexData[], int count,
+                        const Vector3d& planeNormal, const Vector3d& direction, const Point3d& fixedPoint, double scale,
+                        double twist);
+  static Body extrusion(const Point3d points[], PolygonVertexData* const vertexData[], int count,
+                        const Vector3d& planeNormal, const Vector3d& direction);
+  /// Inert: the result is empty.
+  static Body extrusion(const Point3d[], PolygonVertexData* const[], int, const Vector3d&, const Vector3d&,
+                        std::vector<void*>*);
+  /// Empty if there is no such solid, as when the apex lies in the polygon's plane.
+  static Body pyramid(const Point3d points[], PolygonVertexData* const vertexData[], int count,
+                      const Vector3d& planeNormal, const Point3d& apex);
+  /// Turns the polygon counter-clockwise about the axis by up to a full turn, which gets `approx` steps, from 4 to 128.
+  /// Empty if there is no such solid, as when the axis leaves the polygon's plane or cuts through the polygon.
+  static Body axisRevolution(const Point3d points[], PolygonVertexData* const vertexData[], int count,
+                             const Vector3d& planeNormal, const Line3d& axis, double angle, int approx,
+                             const Point3d& fixedPoint, double scale, double twist);
+  static Body axisRevolution(const Point3d points[], PolygonVertexData* const vertexData[], int count,
+                             const Vector3d& planeNormal, const Line3d& axis, double angle, int approx);
+  /// The same about the line from the first point to the last.
+  static Body endpointRevolution(const Point3d points[], PolygonVertexData* const vertexData[], int count,
+                                 const Vector3d& planeNormal, double angle, int approx);
+
+  // Solids from sections: bodies of one planar face.
+
+  /// Sweeps the profile along a path of lines and arcs, mitred at its corners; empty if that fails. The end profile
+  /// counts only on a straight path of two points, when each of its corners lies the path's length from the profile's.
+  /// Scale and twist are never applied, and the unnamed arguments are not used.
+  static Body extrusionAlongPath(const Body& profile, const Body& endProfile, const Point3d path[],
+                                 PolygonVertexData* const pathData[], int count, bool closed, bool, const Point3d&,
+                                 double scale, double twist, const MorphingMap&, bool, std::vector<int>,
+                                 std::vector<int>);
+  /// Joins each section to the next by triangles, corner to corner, and caps the ends unless it is closed. Spans and
+  /// caps each have their own vertices. Sections that cannot be joined give an empty body; with `check`, one that is
+  /// missing, not valid or of several faces throws `eBadInput`. Throws `eBodyCannotBeClosed` if the last section of a
+  /// closed skin does not face the plane of the first. The unnamed arguments are not used.
+  static Body skin(Body* const sections[], int count, bool closed, bool, MorphingMap* const[], bool, bool check);
 
   // Lists and counts. The setters leave the counts alone.
 

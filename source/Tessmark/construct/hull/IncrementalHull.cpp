@@ -34,7 +34,8 @@ bool chooseSimplex(std::span<const Vec3> points, std::vector<int>& order) {
   };
   return choose(1, [&](const Vec3& point) { return point != corner(0); }) &&
          choose(2, [&](const Vec3& point) { return !areCollinear(corner(0), corner(1), point); }) &&
-         choose(3, [&](const Vec3& point) { return spatial::orientation(corner(0), corner(1), corner(2), point) != 0; });
+         choose(3,
+                [&](const Vec3& point) { return spatial::orientation(corner(0), corner(1), corner(2), point) != 0; });
 }
 
 /// A hull that grows point by point. Every point that waits outside is filed under one facet that it sees, so adding

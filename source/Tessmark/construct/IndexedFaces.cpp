@@ -1,0 +1,97 @@
+#include "Tessmark/construct/IndexedFaces.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <span>
+
+#include "Tessmark/core/topology/Creation.h"
+#include "platform/kxbase/KxArray.h"
+
+namespace Tolvar {
+namespace {
+
+template <class T>
+T entryOr(const std::vector<T>& list, std::size_t index, T fallback) {
+  return index < list.size() ? list[index] : fallback;
+}
+
+class IndexedFaceReader {
+public:
+  explicit IndexedFaceReader(IndexedFaces& input) : input_(input), unread_(input.loops) {}
+
+  Body read() {
+    body_.data().flags = input_.bodyFlags;
+    takeSurfaces();
+    createVertices();
+    while (!unread_.empty()) {
+      if (unread_.front() == 0) {
+        unread_ = unread_.subspan(1);
+      } else {
+        readFace();
+      }
+    }
+    return body_;
+  }
+
+private:
+  void takeSurfaces() {
+    auto& surfaces = input_.surfaceData.surfaces;
+    for (; !surfaces.empty(); surfaces.pop_back()) body_.data().linkSurface(*surfaces.back().release());
+  }
+
+  void createVertices() {
+    vertices_.reserve(input_.points.size());
+    for (const KxGePoint3d& point : input_.points) vertices_.push_back(createVertex(&body_, point));
+    auto& normals = input_.surfaceData.vertexNormals;
+    for (std::size_t i = 0; i < std::min(normals.size(), vertices_.size()); ++i) {
+      vertices_[i]->setSurfaceNormals(std::exchange(normals[i], nullptr));
+    }
+  }
+
+  void readFace() {
+    const auto number = static_cast<std::size_t>(body_.data().faceCount);
+    Face& face = *createFace(&body_);
+    FaceLoop* loop = &face.data().outerLoop();
+    readLoop(*loop);
+    while (!unread_.empty() && unread_.front() < 0) {
+      loop = &face.data().insertLoopAfter(*loop);
+      readLoop(*loop);
+    }
+    if (number < input_.faceFlags.size()) face.setFlags(static_cast<std::uint32_t>(input_.faceFlags[number]));
+    if (number < input_.faceColors.size()) face.setColor(input_.faceColors[number]);
+    // Only now, so that the edges do not register the surface on their vertices.
+    face.setSurface(entryOr<Surface*>(input_.surfaceData.faceSurfaces, number, nullptr));
+  }
+
+  void readLoop(FaceLoop& loop) {
+    const auto claimed = static_cast<std::size_t>(std::abs(std::int64_t{unread_.front()}));
+    const std::span<const std::int32_t> corners = unread_.subspan(1, std::min(claimed, unread_.size() - 1));
+    unread_ = unread_.subspan(1 + corners.size());
+    for (const std::int32_t corner : corners) {
+      Edge& edge = *createEdgeInLoop(loop, checkedAt(vertices_, corner));
+      edge.setFlags(static_cast<std::uint32_t>(entryOr(input_.edgeFlags, edgeNumber_, 0)));
+      edge.setColor(entryOr(input_.edgeColors, edgeNumber_, 0));
+      edge.setPartner(nullptr);
+      edge.setRingNext(&edge);
+      loop.face->setEdgeLoop(&edge);
+      ++edgeNumber_;
+    }
+  }
+
+  IndexedFaces& input_;
+  std::span<const std::int32_t> unread_;
+  std::size_t edgeNumber_ = 0;
+  std::vector<Vertex*> vertices_;
+  Body body_;
+};
+
+}  // namespace
+
+Body buildBodyFromIndexedFaces(IndexedFaces input) {
+  Body body = IndexedFaceReader(input).read();
+  body.mergeCoincidentVertices();
+  body.data().setPartnerEdges();
+  return body;
+}
+
+}  // namespace Tolvar

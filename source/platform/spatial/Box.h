@@ -29,6 +29,13 @@ struct Box {
     return {lower - step, upper + step};
   }
 
+  /// The part that lies in the other box as well.
+  constexpr Box clipped(const Box& other) const {
+    if (!overlaps(other)) return {};
+    return {{std::max(lower.x, other.lower.x), std::max(lower.y, other.lower.y), std::max(lower.z, other.lower.z)},
+            {std::min(upper.x, other.upper.x), std::min(upper.y, other.upper.y), std::min(upper.z, other.upper.z)}};
+  }
+
   constexpr bool overlaps(const Box& other) const {
     return lower.x <= other.upper.x && other.lower.x <= upper.x && lower.y <= other.upper.y &&
            other.lower.y <= upper.y && lower.z <= other.upper.z && other.lower.z <= upper.z;

@@ -18,6 +18,7 @@ struct Plane {
   /// Positive in front of the plane.
   constexpr double distanceTo(const Vec3& point) const { return dot(point - root, normal); }
   constexpr Plane reversed() const { return {root, -normal}; }
+  friend constexpr bool operator==(const Plane&, const Plane&) = default;
 };
 
 /// Flattens space by dropping the coordinate along which a normal is longest. That rounds nothing, and what runs
@@ -36,6 +37,16 @@ public:
   }
 
   Vec2 operator()(const Vec3& point) const { return {point.*first_, point.*second_}; }
+
+  /// The point that is flattened to `point` and has zero as its dropped coordinate.
+  Vec3 lift(Vec2 point) const {
+    Vec3 lifted;
+    lifted.*first_ = point.x;
+    lifted.*second_ = point.y;
+    return lifted;
+  }
+  /// The coordinate axis, or its reverse, that lies nearest to the normal.
+  Vec3 droppedAxis() const { return cross(lift({1, 0}), lift({0, 1})); }
 
 private:
   using Coordinate = double Vec3::*;

@@ -2,6 +2,14 @@
 
 namespace solid {
 
+void Polyhedron::reserveLike(const Polyhedron& other) {
+  points.reserve(other.points.size());
+  corners.reserve(other.corners.size());
+  loopStarts.reserve(other.loopStarts.size());
+  faceStarts.reserve(other.faceStarts.size());
+  planes.reserve(other.planes.size());
+}
+
 Index Polyhedron::closeFace() {
   const Index face = closeFace(Plane{});
   planes[face] = fitPlane(*this, face);
@@ -37,6 +45,13 @@ Plane fitPlane(const Polyhedron& polyhedron, Index face) {
   Vec3 sum;
   for (const Index corner : corners) sum += polyhedron.start(corner) - origin;
   return {origin + sum / corners.size(), normalized(faceAreaVector(polyhedron, face))};
+}
+
+bool liesIn(const Polyhedron& polyhedron, Index face, const Plane& plane, double distance) {
+  for (const Index corner : polyhedron.cornersOfFace(face)) {
+    if (std::abs(plane.distanceTo(polyhedron.start(corner))) > distance) return false;
+  }
+  return true;
 }
 
 Box faceBox(const Polyhedron& polyhedron, Index face) {
@@ -87,6 +102,7 @@ Polyhedron reversed(const Polyhedron& polyhedron) {
 
 Polyhedron extract(const Polyhedron& polyhedron, std::span<const Index> faces) {
   Polyhedron result;
+  result.reserveLike(polyhedron);
   std::vector<Index> newPoint(polyhedron.points.size(), kNone);
   std::vector<Index> newCorner(polyhedron.corners.size(), kNone);
   for (const Index face : faces) {

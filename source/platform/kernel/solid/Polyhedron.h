@@ -9,10 +9,12 @@
 #include "platform/kernel/solid/Index.h"
 #include "platform/kernel/solid/Plane.h"
 #include "platform/spatial/Box.h"
+#include "platform/spatial/Segment.h"
 
 namespace solid {
 
 using spatial::Box;
+using spatial::Segment;
 
 /// Things nearer to each other than this are at the same place.
 inline constexpr double kTolerance = 1e-6;
@@ -68,6 +70,10 @@ struct Polyhedron {
   Index to(Index corner) const { return from(corners[corner].next); }
   const Vec3& start(Index corner) const { return points[from(corner)]; }
   const Vec3& end(Index corner) const { return points[to(corner)]; }
+  Segment segment(Index corner) const { return {start(corner), end(corner)}; }
+
+  /// Makes room for as much as the other holds.
+  void reserveLike(const Polyhedron& other);
 
   Index addPoint(const Vec3& point) {
     points.push_back(point);
@@ -104,6 +110,9 @@ Vec3 loopAreaVector(const Polyhedron& polyhedron, Index loop);
 Vec3 faceAreaVector(const Polyhedron& polyhedron, Index face);
 /// The plane through the mean of the face's corners, normal to its area vector. Without area, the normal is zero.
 Plane fitPlane(const Polyhedron& polyhedron, Index face);
+
+/// Whether no corner of the face is farther from the plane than `distance`.
+bool liesIn(const Polyhedron& polyhedron, Index face, const Plane& plane, double distance);
 
 Box faceBox(const Polyhedron& polyhedron, Index face);
 Box boundingBox(const Polyhedron& polyhedron);

@@ -1,0 +1,41 @@
+#include "platform/kernel/solid/Boolean.h"
+
+#include "platform/kernel/solid/boolean/Assemble.h"
+#include "platform/kernel/solid/boolean/Overlay.h"
+
+namespace solid {
+namespace {
+
+/// Which pieces survive. Of two that coincide only the blank's is kept. A difference is the intersection with a tool
+/// that has been turned inside out.
+constexpr bool survives(Operation operation, Operand owner, Side side) {
+  if (side == Side::kOnAlike) return owner == Operand::kBlank;
+  return side == (operation == Operation::kUnite ? Side::kOutside : Side::kInside);
+}
+
+}  // namespace
+
+Polyhedron combine(const Polyhedron& blank, const Polyhedron& tool, Operation operation) {
+  return firstSuccess(Attempts(blank, tool, operation == Operation::kSubtract), [operation](Overlay& overlay) {
+    Workpiece& work = overlay.work;
+    // Turned inside out, an empty tool is all of space, which its faces cannot tell.
+    const bool keepsAll = operation == Operation::kSubtract && work.firstToolPoint == work.pointCount();
+    for (const Index face : work.faces()) {
+      if (!keepsAll && !survives(operation, work.ownerOf(face), overlay.sides[face])) work.retire(face);
+    }
+    Polyhedron result = assemble(work);
+    if (!result.isClean) throw Failure("the result is not closed");
+    return result;
+  });
+}
+
+Clash clash(const Polyhedron& first, const Polyhedron& second) {
+  return firstSuccess(Attempts(first, second, false), [](const Overlay& overlay) {
+    for (const Side side : overlay.sides) {
+      if (side == Side::kInside || side == Side::kOnAlike) return Clash::kSharingVolume;
+    }
+    return overlay.touches ? Clash::kTouching : Clash::kApart;
+  });
+}
+
+}  // namespace solid

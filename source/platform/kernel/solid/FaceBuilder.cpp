@@ -1,0 +1,198 @@
+#include "platform/kernel/solid/FaceBuilder.h"
+
+#include <algorithm>
+
+#include "platform/planar/Orientation.h"
+
+namespace solid {
+namespace {
+
+[[noreturn]] void failAsTangled() { throw Failure("the edges of a face are tangled"); }
+
+}  // namespace
+
+void FaceBuilder::addBoundary(std::span<const Index> chain, Attribute attribute) {
+  for (Index at = 1; at < chain.size(); ++at) addBoundary({chain[at - 1], chain[at], attribute, kNone});
+}
+
+void FaceBuilder::takeOver(Index corner) {
+  addBoundary({polyhedron_.from(corner), polyhedron_.to(corner), polyhedron_.corners[corner].attribute, corner});
+}
+
+void FaceBuilder::takeOverLoop(Index loop) {
+  const IndexRange corners = polyhedron_.cornersOfLoop(loop);
+  const bool isOutline = loop == polyhedron_.faceStarts[polyhedron_.corners[corners.first].face];
+  cycles_.push_back({corners, true, isOutline});
+}
+
+void FaceBuilder::addCut(Index a, Index b) {
+  if (a == b || find(a, b) != kNone || find(b, a) != kNone) return;
+  const Index first = sizeOf(halfEdges_);
+  add({a, b, 0, kNone, first + 1});
+  add({b, a, 0, kNone, first});
+}
+
+void FaceBuilder::addBoundary(const HalfEdge& halfEdge) {
+  if (halfEdge.from == halfEdge.to) return;
+  const Index opposite = find(halfEdge.to, halfEdge.from);
+  if (opposite == kNone) {
+    add(halfEdge);
+    return;
+  }
+  halfEdges_[opposite].isCancelled = true;
+  release(halfEdges_[opposite].oldCorner);
+  release(halfEdge.oldCorner);
+}
+
+void FaceBuilder::add(const HalfEdge& halfEdge) {
+  leaving_.add(halfEdge.from, sizeOf(halfEdges_));
+  halfEdges_.push_back(halfEdge);
+}
+
+Index FaceBuilder::find(Index from, Index to) const {
+  for (const Index halfEdge : leaving_[from]) {
+    if (halfEdges_[halfEdge].to == to && !halfEdges_[halfEdge].isCancelled) return halfEdge;
+  }
+  return kNone;
+}
+
+void FaceBuilder::release(Index oldCorner) {
+  const Index partner = oldCorner == kNone ? kNone : polyhedron_.corners[oldCorner].partner;
+  if (partner != kNone) polyhedron_.corners[partner].partner = kNone;
+}
+
+void FaceBuilder::build(Plane plane) {
+  const Projection project(plane.normal);
+  for (const Index halfEdge : indicesOf(halfEdges_)) {
+    if (!halfEdges_[halfEdge].isCancelled && halfEdges_[halfEdge].cycle == kNone) traceCycle(halfEdge, project);
+  }
+  for (const Index cycle : indicesOf(cycles_)) {
+    if (cycles_[cycle].isOutline) outlines_.push_back(cycle);
+  }
+  assignHoles(project);
+  for (const Index outline : outlines_) {
+    for (Index cycle = outline; cycle != kNone; cycle = cycles_[cycle].nextHole) appendLoop(cycles_[cycle]);
+    polyhedron_.closeFace(plane);
+  }
+  halfEdges_.clear();
+  leaving_.clear();
+  walks_.clear();
+  cycles_.clear();
+  outlines_.clear();
+}
+
+/// The sharpest turn to the left, which is the first half-edge clockwise from the way back.
+Index FaceBuilder::successor(Index halfEdge, const Projection& project) const {
+  const auto place = [&](Index point) { return project(polyhedron_.points[point]); };
+  const HalfEdge& arriving = halfEdges_[halfEdge];
+  const auto comesSooner = [&](Index a, Index b) {
+    const Vec2 centre = place(arriving.to), back = place(arriving.from);
+    const Vec2 towardsA = place(halfEdges_[a].to), towardsB = place(halfEdges_[b].to);
+    const bool wrapsToA = planar::compareAngles(centre, towardsA, back) >= 0;
+    const bool wrapsToB = planar::compareAngles(centre, towardsB, back) >= 0;
+    return wrapsToA != wrapsToB ? wrapsToB : planar::compareAngles(centre, towardsA, towardsB) > 0;
+  };
+  Index best = kNone;
+  for (const Index leaving : leaving_[arriving.to]) {
+    if (halfEdges_[leaving].isCancelled || leaving == arriving.twin) continue;
+    if (best == kNone || comesSooner(leaving, best)) best = leaving;
+  }
+  return best != kNone ? best : arriving.twin;
+}
+
+void FaceBuilder::traceCycle(Index first, const Projection& project) {
+  const Index index = sizeOf(cycles_), firstStep = sizeOf(walks_);
+  Index slitSides = 0;
+  Index at = first;
+  do {
+    if (at == kNone || halfEdges_[at].cycle != kNone) failAsTangled();
+    HalfEdge& halfEdge = halfEdges_[at];
+    halfEdge.cycle = index;
+    if (halfEdge.twin != kNone && halfEdges_[halfEdge.twin].cycle == index) slitSides += 2;
+    walks_.push_back(at);
+    at = successor(at, project);
+  } while (at != first);
+
+  Cycle cycle{{firstStep, sizeOf(walks_)}, false, false};
+  // A cycle of slits alone is a hole, whatever rounding makes of its area.
+  if (slitSides < cycle.steps.size()) {
+    flat_.clear();
+    flatten(cycle, project);
+    cycle.isOutline = planar::signedArea(flat_) > 0;
+  }
+  cycles_.push_back(cycle);
+}
+
+Index FaceBuilder::pointAt(const Cycle& cycle, Index step) const {
+  return cycle.isOldLoop ? polyhedron_.from(step) : halfEdges_[walks_[step]].from;
+}
+
+void FaceBuilder::flatten(const Cycle& cycle, const Projection& project) {
+  for (const Index step : cycle.steps) flat_.points.push_back(project(polyhedron_.points[pointAt(cycle, step)]));
+  flat_.closeLoop();
+}
+
+/// A hole belongs to the smallest outline that has it strictly inside: an outline through one of the hole's own points
+/// bounds a region within the hole. The largest outline gets what no other takes, and so is never searched.
+void FaceBuilder::assignHoles(const Projection& project) {
+  if (outlines_.size() == cycles_.size()) return;
+  if (outlines_.empty()) failAsTangled();
+
+  struct Candidate {
+    double area;
+    Index outline;
+    Box box;
+  };
+  std::vector<Candidate> candidates;
+  Index largest = 0;
+  if (outlines_.size() > 1) {
+    flat_.clear();
+    for (const Index outline : indicesOf(outlines_)) {
+      flatten(cycles_[outlines_[outline]], project);
+      Box box;
+      for (const Vec2 point : flat_.loop(outline)) box.add(Vec3{point.x, point.y, 0});
+      candidates.push_back({planar::signedArea(flat_.loop(outline)), outline, box});
+    }
+    std::sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
+      return a.area != b.area ? a.area < b.area : a.outline < b.outline;
+    });
+    largest = candidates.back().outline;
+    candidates.pop_back();
+  }
+
+  // Backwards, so that the chains come out in the order of the cycles.
+  for (Index index = sizeOf(cycles_); index-- > 0;) {
+    Cycle& hole = cycles_[index];
+    if (hole.isOutline) continue;
+    const Vec2 sample = project(polyhedron_.points[pointAt(hole, hole.steps.first)]);
+    const auto found = std::find_if(candidates.begin(), candidates.end(), [&](const Candidate& candidate) {
+      return candidate.box.contains({sample.x, sample.y, 0}) &&
+             planar::locate(sample, flat_.loop(candidate.outline)) == planar::Containment::kInside;
+    });
+    Cycle& owner = cycles_[outlines_[found == candidates.end() ? largest : found->outline]];
+    hole.nextHole = owner.nextHole;
+    owner.nextHole = index;
+  }
+}
+
+void FaceBuilder::appendLoop(const Cycle& cycle) {
+  for (const Index step : cycle.steps) {
+    if (cycle.isOldLoop) {
+      appendCorner(polyhedron_.from(step), polyhedron_.corners[step].attribute, step);
+    } else {
+      const HalfEdge& halfEdge = halfEdges_[walks_[step]];
+      appendCorner(halfEdge.from, halfEdge.attribute, halfEdge.oldCorner);
+    }
+  }
+  polyhedron_.closeLoop();
+}
+
+void FaceBuilder::appendCorner(Index point, Attribute attribute, Index oldCorner) {
+  const Index corner = polyhedron_.addCorner(point, attribute);
+  const Index partner = oldCorner == kNone ? kNone : polyhedron_.corners[oldCorner].partner;
+  if (partner == kNone) return;
+  polyhedron_.corners[corner].partner = partner;
+  polyhedron_.corners[partner].partner = corner;
+}
+
+}  // namespace solid

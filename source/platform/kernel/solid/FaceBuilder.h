@@ -1,0 +1,74 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "platform/kernel/solid/IndexLists.h"
+#include "platform/kernel/solid/Polyhedron.h"
+#include "platform/planar/Polygon.h"
+
+namespace solid {
+
+/// Turns half-edges that lie in one plane into faces with holes, which it appends to the polyhedron that owns their
+/// points. Welding, splitting and joining all come down to this. The half-edges may meet only at their ends.
+///
+/// A half-edge that is taken over from an old face also takes its place as a partner. All others have no partner yet.
+class FaceBuilder {
+public:
+  explicit FaceBuilder(Polyhedron& polyhedron) : polyhedron_(polyhedron), leaving_(polyhedron.pointCount()) {}
+
+  /// Adds boundary along a chain of points. A half-edge cancels one that runs the other way.
+  void addBoundary(std::span<const Index> chain, Attribute attribute);
+  /// The same for a half-edge of an old face.
+  void takeOver(Index corner);
+  /// Takes over a loop that no other half-edge touches. It stays an outline or a hole, and costs only a copy.
+  void takeOverLoop(Index loop);
+  /// Adds a half-edge each way, unless the points are joined already. Cuts come after the whole boundary.
+  /// One that divides nothing stays in its face as a slit.
+  void addCut(Index a, Index b);
+
+  /// Appends a face for each region that the half-edges bound, and forgets them. Throws `Failure` if they are tangled.
+  void build(Plane plane);
+
+private:
+  struct HalfEdge {
+    Index from;
+    Index to;
+    Attribute attribute;
+    Index oldCorner;
+    Index twin = kNone;  ///< the other half of a cut
+    Index cycle = kNone;
+    bool isCancelled = false;
+  };
+
+  /// A closed walk with a region on its left: a run of `walks_`, or the corners of an old loop.
+  struct Cycle {
+    IndexRange steps;
+    bool isOldLoop;
+    bool isOutline;
+    Index nextHole = kNone;  ///< the holes of an outline are chained to it
+  };
+
+  void addBoundary(const HalfEdge& halfEdge);
+  void add(const HalfEdge& halfEdge);
+  Index find(Index from, Index to) const;
+  void release(Index oldCorner);
+
+  Index successor(Index halfEdge, const Projection& project) const;
+  void traceCycle(Index first, const Projection& project);
+  Index pointAt(const Cycle& cycle, Index step) const;
+  void flatten(const Cycle& cycle, const Projection& project);
+  void assignHoles(const Projection& project);
+  void appendLoop(const Cycle& cycle);
+  void appendCorner(Index point, Attribute attribute, Index oldCorner);
+
+  Polyhedron& polyhedron_;
+  std::vector<HalfEdge> halfEdges_;
+  IndexLists leaving_;  ///< the half-edges that start at each point
+  std::vector<Index> walks_;
+  std::vector<Cycle> cycles_;
+  std::vector<Index> outlines_;
+  planar::Polygon flat_;
+};
+
+}  // namespace solid

@@ -1,0 +1,65 @@
+#include "platform/kernel/solid/Section.h"
+
+#include "platform/kernel/solid/Boolean.h"
+#include "platform/kernel/solid/Weld.h"
+#include "platform/kernel/solid/boolean/Assemble.h"
+#include "platform/kernel/solid/boolean/Overlay.h"
+
+namespace solid {
+namespace {
+
+/// A block that stands for the half-space behind the plane as far as the body reaches. Its *lid* lies in the plane.
+Polyhedron blockBehind(const Plane& plane, const Polyhedron& body) {
+  const Box box = body.isEmpty() ? Box{plane.root, plane.root} : boundingBox(body);
+  const double radius = length(box.size()) + 1, height = plane.distanceTo(box.centre());
+  // A plane that lies far from the body is brought nearer, so that the block stays of the body's size.
+  Vec3 centre = box.centre() - plane.normal * std::clamp(height, -radius, radius);
+  if (std::abs(height) < radius) centre = centre - plane.normal * plane.distanceTo(centre);
+
+  const Vec3 x = normalized(cross(Projection(plane.normal).lift({0, 1}), plane.normal)) * radius;
+  const Vec3 y = cross(x, plane.normal);
+  Polyhedron block = weld(makeBlock(centre - x - y, x * 2, y * 2, plane.normal * (-2 * radius)));
+  if (!block.isClean || block.isEmpty()) throw Failure("the plane has no normal");
+  block.planes.front() = {centre, plane.normal};
+  return block;
+}
+
+bool isPieceOfLid(const Workpiece& work, Index face, const Plane& plane) {
+  return work.isLive(face) && work.ownerOf(face) == Operand::kTool && work.planes[face].normal == plane.normal;
+}
+
+/// What `finish` makes of the body's overlay with the half-space. A body that is inside out is turned first.
+template <class Finish>
+auto againstHalfSpace(const Polyhedron& body, const Plane& plane, Finish finish) {
+  if (volume(body) < 0) return firstSuccess(Attempts(reversed(body), blockBehind(plane, body), false), finish);
+  return firstSuccess(Attempts(body, blockBehind(plane, body), false), finish);
+}
+
+}  // namespace
+
+Polyhedron cut(const Polyhedron& body, const Plane& plane) {
+  const Polyhedron block = blockBehind(plane, body);
+  if (volume(body) < 0) return reversed(combine(reversed(body), block, Operation::kIntersect));
+  return combine(body, block, Operation::kIntersect);
+}
+
+bool cutsThrough(const Polyhedron& body, const Plane& plane) {
+  return againstHalfSpace(body, plane, [&plane](const Overlay& overlay) {
+    for (const Index face : overlay.work.faces()) {
+      if (isPieceOfLid(overlay.work, face, plane) && overlay.sides[face] == Side::kInside) return true;
+    }
+    return false;
+  });
+}
+
+Polyhedron slice(const Polyhedron& body, const Plane& plane) {
+  return againstHalfSpace(body, plane, [&plane](Overlay& overlay) {
+    Workpiece& work = overlay.work;
+    for (const Index face : work.faces()) {
+      if (!isPieceOfLid(work, face, plane) || overlay.sides[face] == Side::kOutside) work.retire(face);
+    }
+    return assemble(work);
+  });
+}
+
+}  // namespace solid

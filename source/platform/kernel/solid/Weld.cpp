@@ -1,0 +1,138 @@
+#include "platform/kernel/solid/Weld.h"
+
+#include <algorithm>
+#include <numeric>
+#include <utility>
+
+#include "platform/kernel/solid/Bundles.h"
+#include "platform/kernel/solid/FaceBuilder.h"
+#include "platform/kernel/solid/IndexLists.h"
+#include "platform/spatial/BoxTree.h"
+
+namespace solid {
+namespace {
+
+/// Beyond this the products of coordinates overflow.
+constexpr double kLargestCoordinate = 1e60;
+
+/// For each point, the one that stands for all the points at its place.
+std::vector<Index> findStandIns(const std::vector<Vec3>& points, double tolerance) {
+  // The points are swept along a direction, a little shorter than 1, to which no likely face is normal.
+  constexpr Vec3 kOblique{0.4373, 0.5519, 0.7069};
+  constexpr Box kSpace = Box{Vec3{}, Vec3{}}.grown(kLargestCoordinate);
+  std::vector<std::pair<double, Index>> order;
+  order.reserve(points.size());
+  for (const Index point : indicesOf(points)) {
+    if (!kSpace.contains(points[point])) throw Failure("a point is not finite");
+    order.emplace_back(dot(points[point] - points.front(), kOblique), point);
+  }
+  std::sort(order.begin(), order.end());
+
+  std::vector<Index> standIns(points.size(), kNone);
+  for (auto first = order.begin(); first != order.end(); ++first) {
+    const Index point = first->second;
+    if (standIns[point] != kNone) continue;
+    for (auto other = first; other != order.end() && other->first <= first->first + tolerance; ++other) {
+      Index& standIn = standIns[other->second];
+      if (standIn == kNone && areWithin(tolerance, points[point], points[other->second])) standIn = point;
+    }
+  }
+  return standIns;
+}
+
+/// A face so thin that its corners lie on its longest edge. Its neighbours are stitched to each other in its place.
+bool isNeedle(const Polyhedron& polyhedron, Index face, double tolerance) {
+  double longest = 0;
+  for (const Index corner : polyhedron.cornersOfFace(face)) {
+    longest = std::max(longest, squaredLength(polyhedron.segment(corner).direction()));
+  }
+  return 4 * squaredLength(faceAreaVector(polyhedron, face)) <= longest * tolerance * tolerance;
+}
+
+/// Whether the face is one loop that passes no point twice. `lastFace` is scratch, with an entry for each point.
+bool isSimple(const Polyhedron& polyhedron, Index face, std::vector<Index>& lastFace) {
+  for (const Index corner : polyhedron.cornersOfFace(face)) {
+    if (std::exchange(lastFace[polyhedron.from(corner)], face) == face) return false;
+  }
+  return polyhedron.loopsOf(face).size() == 1;
+}
+
+/// Fits the planes, drops needles and unused points, and builds anew the faces that have holes, bridges, repeated
+/// points or points to take into their edges.
+Polyhedron tidied(Polyhedron polyhedron, const IndexLists& pointsOnEdge, double tolerance) {
+  FaceBuilder builder(polyhedron);
+  std::vector<Index> kept, lastFace(polyhedron.points.size(), kNone), chain;
+  kept.reserve(polyhedron.planes.size());
+  const Index faceCount = polyhedron.faceCount();
+  for (const Index face : polyhedron.faces()) {
+    if (isNeedle(polyhedron, face, tolerance)) continue;
+    polyhedron.planes[face] = fitPlane(polyhedron, face);
+    bool staysAsItIs = isSimple(polyhedron, face, lastFace);
+    for (const Index corner : polyhedron.cornersOfFace(face)) staysAsItIs &= pointsOnEdge[corner].empty();
+    if (staysAsItIs) {
+      kept.push_back(face);
+      continue;
+    }
+    for (const Index corner : polyhedron.cornersOfFace(face)) {
+      chain.assign(1, polyhedron.from(corner));
+      for (const Index point : pointsOnEdge[corner]) chain.push_back(point);
+      sortAlongEdge(polyhedron, corner, std::span(chain).subspan(1));
+      chain.push_back(polyhedron.to(corner));
+      builder.addBoundary(chain, polyhedron.corners[corner].attribute);
+    }
+    const Index firstNew = polyhedron.faceCount();
+    builder.build(polyhedron.planes[face]);
+    for (const Index built : IndexRange{firstNew, polyhedron.faceCount()}) kept.push_back(built);
+  }
+  const bool isUnchanged = kept.size() == faceCount && polyhedron.faceCount() == faceCount &&
+                           std::find(lastFace.begin(), lastFace.end(), kNone) == lastFace.end();
+  if (isUnchanged) return polyhedron;
+  return extract(polyhedron, kept);
+}
+
+std::vector<Index> pairAllHalfEdges(Polyhedron& polyhedron) {
+  std::vector<Index> corners(polyhedron.corners.size());
+  std::iota(corners.begin(), corners.end(), Index{0});
+  return pairHalfEdges(polyhedron, corners);
+}
+
+/// The ends of open edges that lie on other open edges.
+IndexLists findJunctions(const Polyhedron& polyhedron, std::span<const Index> open, double tolerance) {
+  std::vector<Box> boxes(polyhedron.points.size());
+  for (const Index corner : open) {
+    for (const Index point : {polyhedron.from(corner), polyhedron.to(corner)})
+      boxes[point].add(polyhedron.points[point]);
+  }
+  const spatial::BoxTree ends(boxes);
+  IndexLists junctions(polyhedron.cornerCount());
+  for (const Index corner : open) {
+    const Segment edge = polyhedron.segment(corner);
+    ends.forEachOverlap(edge.box().grown(tolerance), [&](Index point) {
+      if (point == polyhedron.from(corner) || point == polyhedron.to(corner)) return;
+      if (edge.isWithin(tolerance, polyhedron.points[point])) junctions.add(corner, point);
+    });
+  }
+  return junctions;
+}
+
+}  // namespace
+
+Polyhedron weld(const Polyhedron& polyhedron, double tolerance) {
+  const std::vector<Index> standIns = findStandIns(polyhedron.points, tolerance);
+  Polyhedron result = polyhedron;
+  for (Corner& corner : result.corners) {
+    corner.point = standIns[corner.point];
+    corner.partner = kNone;
+  }
+  result = tidied(std::move(result), IndexLists(0), tolerance);
+  std::vector<Index> open = pairAllHalfEdges(result);
+  if (!open.empty()) {
+    const IndexLists junctions = findJunctions(result, open, tolerance);
+    result = tidied(std::move(result), junctions, tolerance);
+    open = pairAllHalfEdges(result);
+  }
+  result.isClean = open.empty();
+  return result;
+}
+
+}  // namespace solid

@@ -1,0 +1,119 @@
+#include "platform/kernel/solid/boolean/Assemble.h"
+
+#include <algorithm>
+
+#include "platform/kernel/solid/Bundles.h"
+#include "platform/kernel/solid/boolean/Join.h"
+
+namespace solid {
+namespace {
+
+/// Drops the vertices at which nothing happens: only one edge passes through them, and it is straight.
+class VertexDropper {
+public:
+  explicit VertexDropper(Polyhedron& polyhedron) : polyhedron_(polyhedron), isNeedless_(polyhedron.points.size()) {}
+
+  void drop() && {
+    if (!findPassedVertices()) return;
+    for (const Index loop : IndexRange{0, polyhedron_.loopCount()}) keepBends(loop);
+    polyhedron_ = rebuilt();
+  }
+
+private:
+  bool startsAtNeedless(Index corner) const { return isNeedless_[polyhedron_.from(corner)] != 0; }
+
+  /// The last of the half-edges that become one with the given one.
+  Index lastOfRun(Index corner) const {
+    while (startsAtNeedless(polyhedron_.corners[corner].next)) corner = polyhedron_.corners[corner].next;
+    return corner;
+  }
+
+  bool findPassedVertices() {
+    std::vector<Index> uses(polyhedron_.points.size());
+    for (const Corner& corner : polyhedron_.corners) ++uses[corner.point];
+    if (std::find(uses.begin(), uses.end(), 2) == uses.end()) return false;
+    for (const Corner& corner : polyhedron_.corners) {
+      const Corner& next = polyhedron_.corners[corner.next];
+      // On the rim of a sheet a vertex that is only passed is used once; in a solid, twice.
+      if (uses[next.point] == 2 && corner.partner != kNone && next.partner != kNone) isNeedless_[next.point] = 1;
+    }
+    return true;
+  }
+
+  /// Keeps all vertices of a run that is not straight, and of a loop that would be left with fewer than three.
+  void keepBends(Index loop) {
+    const IndexRange corners = polyhedron_.cornersOfLoop(loop);
+    Index kept = 0;
+    for (const Index corner : corners) kept += startsAtNeedless(corner) ? 0 : 1;
+    if (kept == corners.size()) return;
+    for (const Index corner : corners) {
+      if (kept < 3) {
+        isNeedless_[polyhedron_.from(corner)] = 0;
+      } else if (!startsAtNeedless(corner) && !isStraight(corner)) {
+        for (Index at = polyhedron_.corners[corner].next; startsAtNeedless(at); at = polyhedron_.corners[at].next) {
+          isNeedless_[polyhedron_.from(at)] = 0;
+        }
+      }
+    }
+  }
+
+  bool isStraight(Index first) const {
+    const Segment whole{polyhedron_.start(first), polyhedron_.end(lastOfRun(first))};
+    for (Index at = polyhedron_.corners[first].next; startsAtNeedless(at); at = polyhedron_.corners[at].next) {
+      if (!whole.isWithin(kTolerance, polyhedron_.start(at))) return false;
+    }
+    return true;
+  }
+
+  /// The first attribute along a run, in the same direction for both of its sides.
+  Attribute attributeOfRun(Index first) const {
+    const Index last = lastOfRun(first), partner = polyhedron_.corners[last].partner;
+    Index at = std::min(first, partner);
+    while (polyhedron_.corners[at].attribute == 0 && startsAtNeedless(polyhedron_.corners[at].next)) {
+      at = polyhedron_.corners[at].next;
+    }
+    return polyhedron_.corners[at].attribute;
+  }
+
+  Polyhedron rebuilt() const {
+    Polyhedron result;
+    result.reserveLike(polyhedron_);
+    std::vector<Index> newPoint(polyhedron_.points.size()), newCorner(polyhedron_.corners.size());
+    for (const Index point : indicesOf(newPoint)) {
+      if (isNeedless_[point] == 0) newPoint[point] = result.addPoint(polyhedron_.points[point]);
+    }
+    for (const Index face : polyhedron_.faces()) {
+      for (const Index loop : polyhedron_.loopsOf(face)) {
+        for (const Index corner : polyhedron_.cornersOfLoop(loop)) {
+          if (startsAtNeedless(corner)) continue;
+          const Index last = lastOfRun(corner);
+          const Attribute attribute = last == corner ? polyhedron_.corners[corner].attribute : attributeOfRun(corner);
+          newCorner[corner] = result.addCorner(newPoint[polyhedron_.from(corner)], attribute);
+          result.corners.back().partner = polyhedron_.corners[last].partner;
+        }
+        result.closeLoop();
+      }
+      result.closeFace(polyhedron_.planes[face]);
+    }
+    for (Corner& corner : result.corners) {
+      if (corner.partner != kNone) corner.partner = newCorner[corner.partner];
+    }
+    result.isClean = polyhedron_.isClean;
+    return result;
+  }
+
+  Polyhedron& polyhedron_;
+  std::vector<std::uint8_t> isNeedless_;
+};
+
+}  // namespace
+
+Polyhedron assemble(Workpiece& work) {
+  joinCoplanarFaces(work);
+  work.isClean = pairHalfEdges(work, work.looseCorners()).empty();
+  Polyhedron result = extract(work, work.liveFaces());
+  VertexDropper(result).drop();
+  return result;
+}
+
+}  // namespace solid

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/kernel/solid/boolean/Contacts.h"
+
+namespace solid {
+
+/// Where a piece of one operand lies against the other operand.
+enum class Side : std::uint8_t {
+  kUnknown,
+  kOutside,
+  kInside,
+  kOnAlike,    ///< on a piece of the other that faces the same way
+  kOnOpposed,  ///< on a piece of the other that faces the opposite way
+};
+
+/// The side of each live face of a workpiece that has been split; `blank` and `tool` are what it was made from.
+/// Throws `Failure` when the evidence contradicts itself.
+std::vector<Side> classify(const Workpiece& work, const Contacts& contacts, const Polyhedron& blank,
+                           const Polyhedron& tool);
+
+}  // namespace solid

@@ -1,0 +1,99 @@
+#include "platform/kernel/solid/boolean/Join.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/kernel/solid/Bundles.h"
+#include "platform/kernel/solid/FaceBuilder.h"
+
+namespace solid {
+namespace {
+
+/// An edge that an operand came with is given up only if its faces bend less than this. The facets of a fine sphere
+/// lie within the tolerance of each other, too, but they are meant to be facets.
+constexpr double kLargestOldBend = 1e-5;
+
+/// For each face, the neighbours that it might be joined with.
+IndexLists findNeighbours(const Workpiece& work) {
+  IndexLists neighbours(work.faceCount());
+  const auto normalAt = [&](Index corner) { return work.planes[work.faceOf(corner)].normal; };
+  for (const Index corner : indicesOf(work.corners)) {
+    const Index partner = work.corners[corner].partner;
+    if (partner > corner || !work.isLive(work.faceOf(corner))) continue;
+    if (!areWithin(kLargestOldBend, normalAt(corner), normalAt(partner))) continue;
+    neighbours.add(work.faceOf(corner), work.faceOf(partner));
+    neighbours.add(work.faceOf(partner), work.faceOf(corner));
+  }
+  const Bundles bundles(work, work.looseCorners());
+  for (const Index bundle : bundles.indices()) {
+    for (const Index corner : bundles[bundle]) {
+      for (const Index other : bundles[bundle]) {
+        if (work.from(corner) == work.from(other) || dot(normalAt(corner), normalAt(other)) < 0.5) continue;
+        neighbours.add(work.faceOf(corner), work.faceOf(other));
+      }
+    }
+  }
+  return neighbours;
+}
+
+/// The faces with such neighbours, from the largest to the smallest.
+std::vector<std::pair<double, Index>> findSeeds(const Workpiece& work, const IndexLists& neighbours) {
+  std::vector<std::pair<double, Index>> seeds;
+  for (const Index face : work.faces()) {
+    if (neighbours[face].empty()) continue;
+    seeds.emplace_back(-squaredLength(loopAreaVector(work, work.faceStarts[face])), face);
+  }
+  std::sort(seeds.begin(), seeds.end());
+  return seeds;
+}
+
+/// Whether the loop may share an edge with a face of the group that is being joined, or is already retired.
+bool mayLoseEdges(const Workpiece& work, Index loop) {
+  for (const Index corner : work.cornersOfLoop(loop)) {
+    const Index partner = work.corners[corner].partner;
+    if (partner == kNone || !work.isLive(work.faceOf(partner))) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void joinCoplanarFaces(Workpiece& work) {
+  const IndexLists neighbours = findNeighbours(work);
+  const std::vector<std::pair<double, Index>> seeds = findSeeds(work, neighbours);
+  if (seeds.empty()) return;
+
+  FaceBuilder builder(work);
+  std::vector<Index> group;
+  for (const auto& [size, seed] : seeds) {
+    if (!work.isLive(seed)) continue;
+    // Every face is measured against the seed's plane, so that a gentle curve is not flattened step by step.
+    const Plane plane = work.planes[seed];
+    group.assign(1, seed);
+    work.retire(seed);
+    for (Index at = 0; at < group.size(); ++at) {
+      for (const Index face : neighbours[group[at]]) {
+        if (!work.isLive(face) || !(work.planes[face] == plane || liesIn(work, face, plane, kTolerance))) continue;
+        group.push_back(face);
+        work.retire(face);
+      }
+    }
+    if (group.size() == 1 && !neighbours[seed].contains(seed)) {
+      work.states[seed].isRetired = false;
+      continue;
+    }
+    for (const Index face : group) {
+      for (const Index loop : work.loopsOf(face)) {
+        if (mayLoseEdges(work, loop)) {
+          for (const Index corner : work.cornersOfLoop(loop)) builder.takeOver(corner);
+        } else {
+          builder.takeOverLoop(loop);
+        }
+      }
+    }
+    builder.build(plane);
+    work.adoptNewFaces(work.ownerOf(seed));
+  }
+}
+
+}  // namespace solid

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "platform/kernel/solid/boolean/Workpiece.h"
+
+namespace solid {
+
+/// Replaces live faces that are neighbours in one plane by a single face, which keeps the plane of the largest.
+/// Slits vanish in the same way, as edges between a face and itself.
+void joinCoplanarFaces(Workpiece& work);
+
+}  // namespace solid

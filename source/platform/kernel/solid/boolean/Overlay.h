@@ -1,0 +1,49 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "platform/kernel/solid/boolean/Classify.h"
+
+namespace solid {
+
+/// Two solids cut against each other, with the side of every piece. A Boolean, a slice and a clash test differ only
+/// in what they make of it.
+struct Overlay {
+  Workpiece work;
+  std::vector<Side> sides;
+  bool touches = false;  ///< whether the boundaries meet at all
+};
+
+/// Makes overlays of two solids, each in a slightly different way from the last.
+class Attempts {
+public:
+  /// Welds the operands where they need it. Throws `Failure` if one is not closed.
+  Attempts(const Polyhedron& blank, const Polyhedron& tool, bool turnsToolInsideOut);
+
+  bool areExhausted() const;
+  /// Throws `Failure` if this attempt comes to nothing.
+  Overlay next();
+
+private:
+  std::optional<Polyhedron> ownBlank_;
+  std::optional<Polyhedron> ownTool_;
+  const Polyhedron& blank_;
+  const Polyhedron& tool_;
+  Index count_ = 0;
+};
+
+/// What `finish` makes of the first overlay for which neither throws `Failure`.
+template <class Finish>
+auto firstSuccess(Attempts attempts, Finish finish) {
+  for (;;) {
+    try {
+      Overlay overlay = attempts.next();
+      return finish(overlay);
+    } catch (const Failure&) {
+      if (attempts.areExhausted()) throw;
+    }
+  }
+}
+
+}  // namespace solid

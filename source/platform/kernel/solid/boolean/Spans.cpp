@@ -1,0 +1,110 @@
+#include "platform/kernel/solid/boolean/Spans.h"
+
+#include <algorithm>
+
+#include "platform/kernel/solid/Bundles.h"
+
+namespace solid {
+namespace {
+
+class SpanFinder {
+public:
+  SpanFinder(const Workpiece& work, const Candidates& candidates, const Contacts& contacts)
+      : work_(work), candidates_(candidates), contacts_(contacts) {}
+
+  std::vector<Span> find() && {
+    spans_.reserve(2 * contacts_.points.size());
+    for (const Index point : contacts_.points) {
+      for (const Index corner : contacts_.cornersAt[point]) {
+        if (work_.leadsItsEdge(corner) && *contacts_.pointsOn[corner].begin() == point) layEdge(corner);
+      }
+    }
+    crossFaces();
+    return std::move(spans_);
+  }
+
+private:
+  /// A contact that a face of the blank and a face of the tool have in common.
+  struct Meeting {
+    Index blankFace;
+    Index toolFace;
+    Index point;
+
+    auto operator<=>(const Meeting&) const = default;
+  };
+
+  /// Lays each piece of the edge on every face that it runs through, even one of its own operand.
+  void layEdge(Index corner) {
+    contacts_.listChain(work_, corner, points_);
+    for (Index at = 1; at < points_.size(); ++at) {
+      const Index from = points_[at - 1], to = points_[at];
+      if (from == to) continue;
+      for (const Index face : contacts_.facesAt[from]) {
+        if (contacts_.facesAt[to].contains(face) && runsThrough(from, to, face)) spans_.push_back({face, from, to});
+      }
+    }
+  }
+
+  void crossFaces() {
+    std::vector<Meeting> meetings;
+    meetings.reserve(4 * contacts_.points.size());
+    for (const Index point : contacts_.points) {
+      for (const Index blankFace : contacts_.facesAt[point]) {
+        if (work_.ownerOf(blankFace) != Operand::kBlank) continue;
+        for (const Index toolFace : contacts_.facesAt[point]) {
+          if (work_.ownerOf(toolFace) == Operand::kTool) meetings.push_back({blankFace, toolFace, point});
+        }
+      }
+    }
+    std::sort(meetings.begin(), meetings.end());
+    for (auto meeting = meetings.begin(); meeting != meetings.end();) {
+      const Index blankFace = meeting->blankFace, toolFace = meeting->toolFace;
+      points_.clear();
+      for (; meeting != meetings.end() && meeting->blankFace == blankFace && meeting->toolFace == toolFace; ++meeting) {
+        points_.push_back(meeting->point);
+      }
+      if (points_.size() > 1) crossFaces(blankFace, toolFace);
+    }
+  }
+
+  /// Sorts the common points along the common line, and keeps the pieces between them that run through both faces.
+  void crossFaces(Index first, Index second) {
+    if (points_.size() > 2) {
+      if (areCoplanar(first, second)) return;
+      sortAlong(work_, cross(work_.planes[first].normal, work_.planes[second].normal), points_);
+    }
+    for (Index at = 1; at < points_.size(); ++at) {
+      const Index from = points_[at - 1], to = points_[at];
+      if (!runsThrough(from, to, second) || !runsThrough(from, to, first)) continue;
+      spans_.push_back({first, from, to});
+      spans_.push_back({second, from, to});
+    }
+  }
+
+  bool areCoplanar(Index first, Index second) const {
+    return liesIn(work_, second, work_.planes[first], work_.tolerance) ||
+           liesIn(work_, first, work_.planes[second], work_.tolerance);
+  }
+
+  /// For two contacts of the face with none between them, so that the piece is all inside, all outside or on an edge.
+  bool runsThrough(Index from, Index to, Index face) const {
+    for (const Index corner : contacts_.cornersAt[from]) {
+      if (work_.faceOf(corner) == face && contacts_.cornersAt[to].contains(corner)) return false;
+    }
+    return candidates_.liesOver(Segment{work_.points[from], work_.points[to]}.middle(), face);
+  }
+
+  const Workpiece& work_;
+  const Candidates& candidates_;
+  const Contacts& contacts_;
+  std::vector<Span> spans_;
+  std::vector<Index> points_;
+};
+
+}  // namespace
+
+std::vector<Span> findSpans(const Workpiece& work, const Candidates& candidates, const Contacts& contacts) {
+  return SpanFinder(work, candidates, contacts).find();
+}
+
+}  // namespace solid

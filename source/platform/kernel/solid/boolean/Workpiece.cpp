@@ -1,0 +1,40 @@
+#include "platform/kernel/solid/boolean/Workpiece.h"
+
+namespace solid {
+
+Workpiece::Workpiece(const Polyhedron& blank, const Polyhedron& tool, double workingTolerance)
+    : tolerance(workingTolerance), firstToolPoint(blank.pointCount()), firstToolFace(blank.faceCount()) {
+  // Room for every face to be replaced twice, so that the arrays seldom move.
+  constexpr std::size_t kRoom = 3;
+  points.reserve(2 * (blank.points.size() + tool.points.size()));
+  corners.reserve(kRoom * (blank.corners.size() + tool.corners.size()));
+  loopStarts.reserve(kRoom * (blank.loopStarts.size() + tool.loopStarts.size()));
+  faceStarts.reserve(kRoom * (blank.faceStarts.size() + tool.faceStarts.size()));
+  planes.reserve(faceStarts.capacity());
+  states.reserve(faceStarts.capacity());
+
+  Polyhedron::operator=(blank);
+  adoptNewFaces(Operand::kBlank);
+  append(*this, tool);
+  adoptNewFaces(Operand::kTool);
+}
+
+std::vector<Index> Workpiece::liveFaces() const {
+  std::vector<Index> live;
+  live.reserve(states.size());
+  for (const Index face : faces()) {
+    if (isLive(face)) live.push_back(face);
+  }
+  return live;
+}
+
+std::vector<Index> Workpiece::looseCorners() const {
+  std::vector<Index> loose;
+  loose.reserve(corners.size());
+  for (const Index corner : indicesOf(corners)) {
+    if (corners[corner].partner == kNone && isLive(faceOf(corner))) loose.push_back(corner);
+  }
+  return loose;
+}
+
+}  // namespace solid

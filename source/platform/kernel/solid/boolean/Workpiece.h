@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/kernel/solid/Polyhedron.h"
+
+namespace solid {
+
+enum class Operand : std::uint8_t { kBlank, kTool };
+
+/// Both operands of a Boolean in one polyhedron, the blank first. The stages never edit a face: they retire it and
+/// append what replaces it, so that every index stays good and untouched faces cost nothing until the last copy.
+struct Workpiece : Polyhedron {
+  /// Both operands must be clean.
+  Workpiece(const Polyhedron& blank, const Polyhedron& tool, double workingTolerance);
+
+  struct FaceState {
+    Operand owner;
+    bool isRetired = false;
+  };
+
+  double tolerance;
+  Index firstToolPoint;
+  Index firstToolFace;
+  std::vector<FaceState> states;  ///< one for each face
+
+  Index faceOf(Index corner) const { return corners[corner].face; }
+  Operand ownerOf(Index face) const { return states[face].owner; }
+  bool isLive(Index face) const { return !states[face].isRetired; }
+  void retire(Index face) { states[face].isRetired = true; }
+  /// Gives the faces that were appended since the last call to an operand.
+  void adoptNewFaces(Operand owner) { states.resize(planes.size(), {owner}); }
+
+  /// Of two partners, the one that stands for their edge.
+  bool leadsItsEdge(Index corner) const { return corner < corners[corner].partner; }
+
+  std::vector<Index> liveFaces() const;
+  /// The half-edges of live faces that have no partner.
+  std::vector<Index> looseCorners() const;
+};
+
+}  // namespace solid

@@ -13,6 +13,7 @@ namespace Tolvar {
 class BodyData;
 class MorphingMap;
 class PolygonVertexData;
+class SaveToSatCallback;
 class TopologyChangeCallback;
 
 /// Sets what `Body::isValid(-1)` checks, and so every Boolean: 0, 1 or 2, to which the level is clamped. It starts at
@@ -253,6 +254,25 @@ public:
                    bool = false) const;
 
   // Streams and files.
+
+  /// Hands the body, in the binary format, to one call of the callback's `write`. Throws
+  /// `eCallbackObjectPointerIsNull`.
+  void save(SaveRestoreCallback* callback) const;
+  /// Pulls one body through the callback's `read`, and not a byte more. A face that had holes comes back as one loop
+  /// with bridge edges. Damaged data give an empty body; what the callback throws passes through. Throws
+  /// `eCallbackObjectPointerIsNull`.
+  static Body restore(SaveRestoreCallback* callback);
+  /// Writes a text SAT file. A failure shows only in the debug output. The flag is not used.
+  void saveToSat(const wchar_t* path, bool = false) const;
+  /// All bodies of a text SAT file as one. Empty if the file is missing or damaged, or has curved faces or edges.
+  static Body restore(const wchar_t* path);
+
+  /// Inert: these touch no file and call no callback; `restore` gives an empty body.
+  void save(std::FILE*) const {}
+  void save(const wchar_t*) const {}
+  static Body restore(std::FILE*);
+  void saveToSat(SaveToSatCallback*, bool = false) const {}
+  void saveToSat(std::FILE*, bool = false) const {}
 
   // Inert: these change neither the body nor their arguments, and return zero or an empty value unless they say more.
 

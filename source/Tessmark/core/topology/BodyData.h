@@ -44,7 +44,7 @@ struct BodyFlag {
 class BodyData {
 public:
   struct ReleaseCache {
-    void operator()(AcisBody* twin) const { releaseAcisTwin(twin); }
+    void operator()(AcisBody* handle) const { releaseAcisTwin(handle); }
     void operator()(HiddenLineCache* cache) const { destroyHiddenLineCache(cache); }
   };
 

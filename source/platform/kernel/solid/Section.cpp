@@ -44,12 +44,21 @@ Polyhedron cut(const Polyhedron& body, const Plane& plane) {
 }
 
 bool cutsThrough(const Polyhedron& body, const Plane& plane) {
-  return againstHalfSpace(body, plane, [&plane](const Overlay& overlay) {
-    for (const Index face : overlay.work.faces()) {
-      if (isPieceOfLid(overlay.work, face, plane) && overlay.sides[face] == Side::kInside) return true;
+  const auto sideOf = [&plane](const Vec3& point) {
+    const double height = plane.distanceTo(point);
+    return height > kTolerance ? 1 : height < -kTolerance ? -1 : 0;
+  };
+  bool isInFront = false, isBehind = false, isMet = false;
+  for (const Index face : body.faces()) {
+    const int firstSide = sideOf(body.start(body.cornersOfFace(face).first));
+    for (const Index corner : body.cornersOfFace(face)) {
+      const int side = sideOf(body.start(corner));
+      isInFront |= side > 0;
+      isBehind |= side < 0;
+      isMet |= side == 0 || side != firstSide;
     }
-    return false;
-  });
+  }
+  return isInFront && isBehind && isMet;
 }
 
 Polyhedron slice(const Polyhedron& body, const Plane& plane) {

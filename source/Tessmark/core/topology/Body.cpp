@@ -99,8 +99,7 @@ void Body::removeFace(Face* face) {
 void Body::deleteFace(Face* face) {
   if (!face) return;
   removeFace(face);
-  for (Edge& edge : edges(*face)) isolateEdge(edge);
-  face->data().clearLoops();
+  for (const FaceLoop& loop : loops(*face)) deleteLoopEdges(loop.firstEdge);
   delete face;
 }
 

@@ -98,11 +98,6 @@ void BodyData::deleteUnusedVertices() {
   }
 }
 
-AcisBody& BodyData::ensureTwin(const Body& body) {
-  if (!twin) twin.reset(makeAcisTwin(body));
-  return *twin;
-}
-
 bool BodyData::allEdgesHavePartners() const {
   for (const Edge& edge : edges(*this))
     if (!edge.realPartner()) return false;
@@ -144,6 +139,13 @@ void BodyData::linkFace(Face& face) {
     faceList = &face;
   }
   ++faceCount;
+}
+
+Face& BodyData::makeFace(Surface* surface) {
+  Face& face = *pool().make<Face>(pool());
+  face.setSurface(surface);
+  linkFace(face);
+  return face;
 }
 
 void BodyData::unlinkFace(Face& face) {

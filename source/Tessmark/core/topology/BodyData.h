@@ -70,8 +70,6 @@ public:
     twin.reset();
     hiddenLineCache.reset();
   }
-  /// The twin, which is built when it is missing. `body` is a handle on this record.
-  AcisBody& ensureTwin(const Body& body);
 
   /// Links the half-edges between each two vertices into a ring, in the order of `edges(body)`, and chooses partners
   /// within it. An edge that gets none has null. Also counts the edges. Linear, if no ring is large.
@@ -88,6 +86,8 @@ public:
   // These keep the lists and the counts, and leave the caches alone.
   /// Right after the first face.
   void linkFace(Face& face);
+  /// A new face, linked.
+  Face& makeFace(Surface* surface);
   void unlinkFace(Face& face);
   /// At the end.
   void linkVertex(Vertex& vertex);

@@ -38,12 +38,10 @@ void cloneLoopInto(EntityPool& pool, FaceLoop& copy, const FaceLoop& loop) {
 
 void cloneFaceInto(BodyData& target, const Face& face) {
   EntityPool& pool = target.pool();
-  Face& copy = *pool.make<Face>(pool);
-  target.linkFace(copy);
+  Face& copy = target.makeFace(copyOf(face.surface()));
   copy.setFlags(face.flags());
   copy.setColor(face.color());
-  copy.setSurface(copyOf(face.surface()));
-  if (face.data().hasPlane()) copy.data().setPlane(planeOf(face));
+  copy.data().copyPlaneFrom(face.data());
 
   FaceLoop* loop = &copy.data().outerLoop();
   cloneLoopInto(pool, *loop, face.data().outerLoop());

@@ -10,12 +10,7 @@ Vertex* createVertex(Body* body, const Point3d& point) {
 }
 
 Face* createFace(Body* body, Surface* surface) {
-  if (!body) return nullptr;
-  BodyData& data = BodyData::editInPlace(*body);
-  Face* const face = data.pool().make<Face>(data.pool());
-  face->setSurface(surface);
-  data.linkFace(*face);
-  return face;
+  return body ? &BodyData::editInPlace(*body).makeFace(surface) : nullptr;
 }
 
 Edge* createEdgeInLoop(FaceLoop& loop, Vertex* vertex, bool afterFirst) {

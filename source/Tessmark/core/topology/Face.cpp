@@ -77,7 +77,10 @@ Edge* Face::loopFirstEdge(int n) const {
   return loop ? loop->firstEdge : nullptr;
 }
 
-double Face::area() const { return data_->computePlane(); }
+double Face::area() const {
+  data_->computePlane();
+  return data_->area();
+}
 
 Plane Face::plane() const { return Plane(Point3d(planeOf(*this).pointOnPlane()), Vector3d(normalOf(*this))); }
 
@@ -117,7 +120,7 @@ void Face::removeEdge(Edge* edge) {
 
 void Face::negate() {
   for (const FaceLoop& loop : loops(*this)) reverseLoop(loop);
-  if (data_->hasPlane()) data_->setPlane({planeOf(*this).pointOnPlane(), -normalOf(*this)});
+  data_->negatePlane();
   dropCachesAround(*this);
 }
 

@@ -74,8 +74,8 @@ void FaceData::takeLoopsFrom(FaceData& other) {
   dropHoleRecords();
   outerLoop_.firstEdge = std::exchange(other.outerLoop_.firstEdge, nullptr);
   outerLoop_.next = std::exchange(other.outerLoop_.next, nullptr);
-  hasPlane_ = std::exchange(other.hasPlane_, false);
-  plane_ = other.plane_;
+  copyPlaneFrom(other);
+  other.deletePlane();
   outerLoop_.face->setEdgeLoop(other.outerLoop_.face->edgeLoop());
   other.outerLoop_.face->setEdgeLoop(nullptr);
   claimLoops(*outerLoop_.face);
@@ -93,7 +93,7 @@ void FaceData::clearLoops() {
   deletePlane();
 }
 
-double FaceData::computePlane() {
+void FaceData::computePlane() {
   KxGePoint3d reference;
   LoopSums total;
   for (const FaceLoop& loop : loops(*outerLoop_.face)) {
@@ -105,10 +105,16 @@ double FaceData::computePlane() {
     total.cornerOffsets += sums.cornerOffsets + (start - reference) * sums.cornerCount;
     total.cornerCount += sums.cornerCount;
   }
-  const double area = total.vectorArea.length();
+  area_ = total.vectorArea.length();
   const KxGePoint3d mean = total.cornerCount > 0 ? reference + total.cornerOffsets / total.cornerCount : reference;
-  setPlane({mean, area > 0 ? total.vectorArea : KxGeVector3d::kZAxis});
-  return area;
+  plane_.set(mean, area_ > 0 ? total.vectorArea : KxGeVector3d::kZAxis);
+  hasPlane_ = true;
+}
+
+void FaceData::copyPlaneFrom(const FaceData& other) {
+  hasPlane_ = other.hasPlane_;
+  plane_ = other.plane_;
+  area_ = other.area_;
 }
 
 KxGeVector3d loopNormal(const Edge* firstEdge) {

@@ -54,12 +54,15 @@ public:
     return plane_;
   }
   bool hasPlane() const { return hasPlane_; }
-  /// Computes the plane anew. Returns the area of the face, which falls out of that.
-  double computePlane();
-  void setPlane(const KxGePlane& plane) {
-    plane_ = plane;
-    hasPlane_ = true;
+  /// The area of the face, which is cached with the plane.
+  double area() {
+    if (!hasPlane_) computePlane();
+    return area_;
   }
+  void computePlane();
+  void copyPlaneFrom(const FaceData& other);
+  /// Turns a cached plane over.
+  void negatePlane() { plane_.set(plane_.pointOnPlane(), -plane_.normal()); }
   void deletePlane() { hasPlane_ = false; }
 
   /// The pool of the body that holds the face, or null.
@@ -75,6 +78,7 @@ private:
   EntityPool::Reference pool_;
   bool hasPlane_ = false;
   KxGePlane plane_;
+  double area_ = 0;
 };
 
 inline const KxGePlane& planeOf(const Face& face) { return face.data().plane(); }

@@ -26,6 +26,18 @@ Edge* nearestOpposite(const Edge& edge, Edge& start) {
   return nearest;
 }
 
+/// A bridge that happens to run along a true edge still belongs with the bridge that leads back.
+void pairBridges(Edge& start) {
+  for (Edge& bridge : ring(start)) {
+    if (!bridge.isBridge()) continue;
+    for (Edge& back : ring(bridge)) {
+      if (bridge.partner()) break;
+      if (!back.partner() && back.isBridge() && back.face() == bridge.face() && back.vertex() != bridge.vertex())
+        makePartners(bridge, back);
+    }
+  }
+}
+
 /// Closes a list of half-edges, which ends at a null ring link, into a ring and pairs them.
 void closeRing(Edge& first) {
   Edge* last = &first;
@@ -76,8 +88,9 @@ void pairPartnerEdgesByAngle(Edge& edge) {
   if (second && second->ringNext() == &edge && second->vertex() != edge.vertex()) return makePartners(edge, *second);
 
   for (Edge& member : ring(edge)) member.setPartner(nullptr);
+  pairBridges(edge);
   for (Edge& member : ring(edge)) {
-    if (member.vertex() != edge.vertex()) continue;
+    if (member.vertex() != edge.vertex() || member.partner()) continue;
     Edge* const opposite = nearestOpposite(member, edge);
     if (!opposite) return;
     makePartners(member, *opposite);
@@ -96,6 +109,13 @@ Edge* leaveRing(Edge& edge) {
 void isolateEdge(Edge& edge) {
   edge.removePartner();
   leaveRing(edge);
+}
+
+void deleteLoopEdges(Edge* firstEdge) {
+  for (Edge& edge : edgesFrom(firstEdge)) {
+    isolateEdge(edge);
+    delete &edge;
+  }
 }
 
 void splitEdgeRingAtVertex(Edge& edge, Vertex* vertex) {

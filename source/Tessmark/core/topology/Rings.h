@@ -15,8 +15,9 @@ bool isInSameRing(Edge& first, const Edge& second);
 /// The angle of the solid between the face of the edge and another face along it, in [0, 2 pi).
 double wedgeAngle(const Edge& edge, const Face& other);
 
-/// Pairs the half-edges of this one's ring anew. In ring order, each that runs as this one does takes the free opposite
-/// one that closes the narrowest wedge of solid with it. The others are left with a null partner.
+/// Pairs the half-edges of this one's ring anew. Opposite bridges of one face go together. Then, in ring order, each
+/// that runs as this one does takes the free opposite one that closes the narrowest wedge of solid with it. The others
+/// are left with a null partner.
 void pairPartnerEdgesByAngle(Edge& edge);
 
 /// Leaves the edge alone in its ring. Returns the edge that followed it there, or null if there was no other.
@@ -24,6 +25,9 @@ Edge* leaveRing(Edge& edge);
 
 /// Takes the edge out of its partnership and its ring, so that it can be deleted once its loop has let go of it.
 void isolateEdge(Edge& edge);
+
+/// Isolates and deletes every edge of the loop of this one.
+void deleteLoopEdges(Edge* firstEdge);
 
 /// Splits every half-edge of this one's ring at the vertex. Each keeps its start and is followed by its new second
 /// half, which has its flags and loop. The halves make two rings, and have the partners' halves as partners.

@@ -11,8 +11,8 @@ class Point3d;
 class Transf3d;
 struct HiddenLineCache;
 
-/// A new handle on the body converted for the kernel. It holds no kernel body if the conversion gave none.
-AcisBody* makeAcisTwin(const Body& body);
+/// The twin that the body's record owns, which is built if there is none yet. Never null.
+AcisBody* acisTwinOf(const Body& body);
 /// Covers the closed polygons with faces and makes these the content of the body. Returns a new handle on the same
 /// faces, or null on failure.
 AcisBody* acisBodyFromLoops(Body& body, const std::vector<std::vector<Point3d>>& loops);
@@ -20,7 +20,7 @@ AcisBody* acisBodyFromLoops(Body& body, const std::vector<std::vector<Point3d>>&
 bool checkAcisBody(const AcisBody* twin, int mode);
 /// The transform must be a similarity.
 void transformAcisBody(AcisBody* twin, const Transf3d& transform);
-/// Deletes a handle that one of the functions above has made.
+/// Deletes a handle that lives on the heap.
 void releaseAcisTwin(AcisBody* twin);
 
 void destroyHiddenLineCache(HiddenLineCache* cache);

@@ -1,0 +1,147 @@
+#include "Tessmark/core/editing/CollinearVertices.h"
+
+#include <algorithm>
+
+#include "Tessmark/core/topology/Rings.h"
+#include "Tessmark/core/topology/Traversal.h"
+#include "platform/kxbase/KxGeLine3d.h"
+
+namespace Tolvar {
+namespace {
+
+/// The corners that one edge has swallowed so far, all of which must stay near it as it grows.
+class SwallowedCorners {
+public:
+  explicit SwallowedCorners(double tolerance) : tolerance_(tolerance) {}
+
+  void clear() {
+    corners_.clear();
+    deviation_ = 0;
+  }
+
+  /// Adds the present end of the edge, if that and the earlier corners lie on the longer segment.
+  bool add(const KxGePoint3d& corner, const KxGeLineSeg3d& longer) {
+    const double distance = longer.distanceTo(corner);
+    if (!(distance <= tolerance_)) return false;
+    // No point of the edge moves further than its end does, so the earlier corners seldom need measuring.
+    deviation_ += distance;
+    if (deviation_ > tolerance_) {
+      deviation_ = distance;
+      for (const KxGePoint3d& earlier : corners_) deviation_ = std::max(deviation_, longer.distanceTo(earlier));
+    }
+    corners_.push_back(corner);
+    return deviation_ <= tolerance_;
+  }
+
+private:
+  double tolerance_;
+  std::vector<KxGePoint3d> corners_;
+  double deviation_ = 0;  // at least the distance of each corner from the edge
+};
+
+/// While it runs, the link word of a vertex counts the half-edges that start there. A swallowed edge may still be the
+/// first of its loop, so it is kept to the end, without a face and with the edge that swallowed it as its next.
+class Straightener {
+public:
+  Straightener(BodyData& body, const KxGeTol& tol) : body_(body), corners_(tol.equalPoint()) {}
+
+  void run() {
+    for (const Edge& edge : edges(body_)) edge.vertex()->link.setNumber(degreeOf(*edge.vertex()) + 1);
+    for (const Face& face : faces(body_))
+      for (FaceLoop& loop : loops(face)) straighten(loop);
+    if (!swallowed_.empty()) deleteSwallowedEdges();
+
+    for (Vertex& vertex : vertices(body_)) {
+      if (degreeOf(vertex) == 0) {
+        body_.unlinkVertex(vertex);
+        delete &vertex;
+      } else {
+        vertex.link.clear();
+      }
+    }
+  }
+
+private:
+  static std::size_t degreeOf(const Vertex& vertex) { return vertex.link.number(); }
+
+  static Edge* survivorOf(Edge* edge) {
+    while (edge && !edge->face()) edge = edge->next();
+    return edge;
+  }
+
+  void straighten(FaceLoop& loop) {
+    Edge* edge = loop.firstEdge = survivorOf(loop.firstEdge);
+    if (!edge) return;
+    do {
+      if (endsAtPlainJoint(*edge)) {
+        lengthen(*edge);
+        if (!loop.firstEdge->face()) {
+          loop.firstEdge = survivorOf(loop.firstEdge);
+          if (loop.firstEdge == edge) return;
+        }
+      }
+      edge = edge->next();
+    } while (edge != loop.firstEdge);
+  }
+
+  /// Whether every face that has this edge goes on along the next one, and nothing else meets them there.
+  static bool endsAtPlainJoint(Edge& edge) {
+    Edge& next = *edge.next();
+    const Edge* const opposite = next.realPartner();
+    if ((opposite ? opposite->next() : nullptr) != edge.realPartner()) return false;
+    if (edge.vertex() == next.endVertex() || !ringsCorrespond(edge, next)) return false;
+
+    std::size_t members = 0;
+    for (const Edge& member : ring(edge)) {
+      if (member.next()->next() == member.prev()) return false;
+      ++members;
+    }
+    return members == degreeOf(*next.vertex());
+  }
+
+  void lengthen(Edge& edge) {
+    corners_.clear();
+    while (corners_.add(edge.endPoint(), KxGeLineSeg3d(edge.point(), edge.next()->endPoint()))) {
+      swallowEndOf(edge);
+      if (!endsAtPlainJoint(edge)) return;
+    }
+  }
+
+  void swallowEndOf(Edge& edge) {
+    edge.endVertex()->link.clear();
+    for (Edge& member : ring(edge)) {
+      const bool runsAlike = member.vertex() == edge.vertex();
+      Edge& gone = runsAlike ? *member.next() : *member.prev();
+      if (!runsAlike) member.setVertex(gone.vertex());
+      linkEdges(*gone.prev(), *gone.next());
+      member.face()->deletePlane();
+      gone.setFace(nullptr);
+      gone.setNext(&member);
+      swallowed_.push_back(&gone);
+    }
+  }
+
+  void deleteSwallowedEdges() {
+    for (Face& face : faces(body_)) {
+      face.setEdgeLoop(survivorOf(face.edgeLoop()));
+      for (FaceLoop& loop : loops(face)) loop.firstEdge = survivorOf(loop.firstEdge);
+    }
+    for (Edge* edge : swallowed_) delete edge;
+  }
+
+  BodyData& body_;
+  SwallowedCorners corners_;
+  std::vector<Edge*> swallowed_;
+};
+
+}  // namespace
+
+bool ringsCorrespond(Edge& first, Edge& second) {
+  for (const Edge& member : ring(second))
+    if (!isInSameRing(first, member.vertex() == second.vertex() ? *member.prev() : *member.next())) return false;
+  return countOf(ring(first)) == countOf(ring(second));
+}
+
+void removeCollinearVertices(BodyData& body, const KxGeTol& tol) { Straightener(body, tol).run(); }
+
+}  // namespace Tolvar

@@ -1,0 +1,132 @@
+#include <algorithm>
+#include <cmath>
+
+#include <Tolvar/Body.h>
+
+#include "Tessmark/core/base/ModuleTol.h"
+#include "Tessmark/core/editing/CollinearVertices.h"
+#include "Tessmark/core/editing/FaceJoiner.h"
+#include "Tessmark/core/topology/Traversal.h"
+
+namespace Tolvar {
+namespace {
+
+struct MergeTolerances {
+  KxGeTol normal{0.2 * gModuleTol.equalPoint()};
+  KxGeTol line{0.5 * gModuleTol.equalPoint()};
+};
+
+/// Offers each edge of the loop to `remove`, which says whether it removed the edge and then sets where to go on.
+template <class Remove>
+void sweepLoop(FaceLoop& loop, Remove&& remove) {
+  for (Edge* edge = loop.firstEdge; edge;) {
+    if (remove(edge)) continue;
+    edge = edge->next();
+    if (edge == loop.firstEdge) return;
+  }
+}
+
+/// Whether the two can be taken out together. The only two edges of a face stay.
+bool cancel(const Edge& edge, const Edge& opposite) {
+  if (opposite.vertex() != edge.endVertex() || opposite.endVertex() != edge.vertex()) return false;
+  if (edge.vertex() == edge.endVertex()) return false;
+  return edge.next() != &opposite || edge.prev() != &opposite || edge.face()->data().hasHoles();
+}
+
+bool liesOnOutline(Edge& edge) {
+  FaceData& data = edge.face()->data();
+  if (!data.hasHoles()) return true;
+  for (const Edge& member : edgesFrom(&edge))
+    if (&member == data.outerLoop().firstEdge) return true;
+  return false;
+}
+
+/// Normals that agree are not enough for large faces, which a tiny angle would bend by more than the tolerance.
+bool staysFlat(const KxGePlane& plane, const Face& face, const KxGeTol& tol) {
+  for (const Edge& edge : edges(face))
+    if (!plane.isOn(edge.point(), tol)) return false;
+  return true;
+}
+
+bool canAbsorb(const KxGePlane& plane, Edge& opposite, const MergeTolerances& tol) {
+  const Face& neighbour = *opposite.face();
+  return plane.normal().isCodirectionalTo(normalOf(neighbour), tol.normal) && !opposite.hasIrregularRing() &&
+         liesOnOutline(opposite) && staysFlat(plane, neighbour, tol.line);
+}
+
+/// Dissolves the bridges of the face, and absorbs its coplanar neighbours and theirs.
+void joinNeighbours(BodyData& body, Face& face, const MergeTolerances& tol) {
+  FaceJoiner joiner(body, face);
+  for (FaceLoop* loop = &face.data().outerLoop(); loop; loop = loop->next) {
+    sweepLoop(*loop, [&](Edge*& edge) {
+      Edge* const opposite = edge->realPartner();
+      if (!opposite) {
+        if (edge->vertex() != edge->endVertex() || edge->next() == edge) return false;
+        edge = joiner.dropCollapsed(*loop, *edge);
+      } else if (opposite->face() == &face) {
+        if (!cancel(*edge, *opposite)) return false;
+        edge = joiner.dissolve(*loop, *edge, *opposite);
+      } else {
+        if (!canAbsorb(joiner.plane(), *opposite, tol) || !cancel(*edge, *opposite)) return false;
+        edge = joiner.absorb(*loop, *edge, *opposite);
+      }
+      return true;
+    });
+  }
+  joiner.finish();
+}
+
+/// The half-edge of the same face that runs back along this one where another lump touches the face, or null.
+Edge* otherSideOfSlit(Edge& edge) {
+  if (!edge.hasIrregularRing()) return nullptr;
+  for (Edge& member : ring(edge))
+    if (&member != &edge && member.face() == edge.face()) return cancel(edge, member) ? &member : nullptr;
+  return nullptr;
+}
+
+void closeSlitsAtHoles(BodyData& body, Face& face) {
+  FaceJoiner joiner(body, face);
+  for (FaceLoop* hole = face.data().outerLoop().next; hole; hole = hole->next) {
+    sweepLoop(*hole, [&](Edge*& edge) {
+      Edge* const opposite = otherSideOfSlit(*edge);
+      if (opposite) edge = joiner.dissolve(*hole, *edge, *opposite);
+      return opposite != nullptr;
+    });
+  }
+  joiner.finish();
+}
+
+/// Faces of equal area keep their order.
+void sortFacesByArea(BodyData& body) {
+  std::vector<Face*> unsorted;
+  std::vector<std::pair<double, std::size_t>> keys;
+  unsorted.reserve(static_cast<std::size_t>(std::max(body.faceCount, 0)));
+  keys.reserve(unsorted.capacity());
+  for (Face& face : faces(body)) {
+    const double area = face.data().area();
+    keys.emplace_back(std::isnan(area) ? 0 : area, unsorted.size());
+    unsorted.push_back(&face);
+  }
+  std::sort(keys.begin(), keys.end());
+  std::vector<Face*> sorted(keys.size());
+  std::transform(keys.begin(), keys.end(), sorted.begin(), [&](const auto& key) { return unsorted[key.second]; });
+  body.setFaces(sorted);
+}
+
+}  // namespace
+
+void Body::mergeCoplanarEntities(bool, bool, TopologyChangeCallback*) {
+  BodyData& data = BodyData::makeUnique(*this);
+  data.hiddenLineCache.reset();
+  const MergeTolerances tol;
+
+  // Any other face may vanish while one is worked on, so this walk must not look ahead.
+  for (Face* face = data.faceList; face; face = face->next() == data.faceList ? nullptr : face->next())
+    joinNeighbours(data, *face, tol);
+  for (Face& face : faces(data))
+    if (face.data().hasHoles()) closeSlitsAtHoles(data, face);
+  removeCollinearVertices(data, tol.line);
+  sortFacesByArea(data);
+}
+
+}  // namespace Tolvar

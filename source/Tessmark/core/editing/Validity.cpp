@@ -1,0 +1,80 @@
+#include "Tessmark/core/editing/Validity.h"
+
+#include <algorithm>
+
+#include "Tessmark/core/topology/Traversal.h"
+
+namespace Tolvar {
+namespace {
+
+constexpr int kNoCheck = 0;
+constexpr int kFacetCheck = 1;
+constexpr int kKernelCheck = 2;
+
+int gValidityCheckingLevel = kFacetCheck;
+
+const char* findLoopFault(const Face& face) {
+  const Edge* const outline = face.data().outerLoop().firstEdge;
+  if (!outline) return "Body internal consistence check failed: empty face in body";
+
+  // An area that is not a number passes neither test.
+  const KxGeVector3d& normal = normalOf(face);
+  if (!(loopNormal(outline).dotProduct(normal) >= 0))
+    return "Body internal consistence check failed: Wrong outer loop orientation";
+  for (const FaceLoop& hole : holes(face))
+    if (!(loopNormal(hole.firstEdge).dotProduct(normal) < 0))
+      return "Body internal consistence check failed: Wrong hole loop orientation";
+  return nullptr;
+}
+
+const char* findPartnerFault(const Face& face) {
+  for (const Edge& edge : edges(face)) {
+    const Edge* const partner = edge.realPartner();
+    if (!partner) continue;
+    if (partner->partner() != &edge) return "Body internal consistence check failed: Wrong pair edge";
+    if (partner->face() == &face && !(edge.isBridge() && partner->isBridge()))
+      return "Body internal consistence check failed: wrinkle detected";
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+int setValidityCheckingLevel(int level) {
+  return std::exchange(gValidityCheckingLevel, std::clamp(level, kNoCheck, kKernelCheck));
+}
+
+int getValidityCheckingLevel() { return gValidityCheckingLevel; }
+
+const char* findInconsistency(const Body& body) {
+  for (const Face& face : faces(body)) {
+    if (const char* fault = findLoopFault(face)) return fault;
+    if (const char* fault = findPartnerFault(face)) return fault;
+  }
+  return nullptr;
+}
+
+bool Body::isValid(int level) const {
+  if (isNull()) return false;
+  if (level < 0) level = gValidityCheckingLevel;
+  if (level >= kFacetCheck && !checkBodyConsistency(*this)) return false;
+  return level < kKernelCheck || checkAcisBody(acisTwinOf(*this), level);
+}
+
+bool Body::containsNonManifoldEdges() const {
+  for (const Edge& edge : edges(*this))
+    if (!edge.isManifold()) return true;
+  return false;
+}
+
+double Body::volume() const {
+  // Each face is the base of a pyramid with its apex at the origin.
+  double sum = 0;
+  for (const Face& face : faces(*this)) {
+    const double area = face.area();
+    sum -= area * planeOf(face).signedDistanceTo(KxGePoint3d::kOrigin);
+  }
+  return sum / 3;
+}
+
+}  // namespace Tolvar

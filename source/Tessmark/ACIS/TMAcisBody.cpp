@@ -18,9 +18,11 @@ AcisBody makeAcisBody(const Body& body) { return AcisBody(bodyToAcis(body)); }
 
 AcisBody makeAcisBodyFromFace(const Face& face) { return AcisBody(faceToAcis(face)); }
 
-AcisBody* makeAcisTwin(const Body& body) { return new AcisBody(bodyToAcis(body)); }
-
-AcisBody* acisTwinOf(const Body& body) { return &body.data().ensureTwin(body); }
+AcisBody* acisTwinOf(const Body& body) {
+  BodyData& data = body.data();
+  if (!data.twin) data.twin.reset(new AcisBody(bodyToAcis(body)));
+  return data.twin.get();
+}
 
 void releaseAcisTwin(AcisBody* twin) { delete twin; }
 

@@ -101,6 +101,11 @@ public:
   /// Inserts before vertex `index`, or appends when that is the vertex count.
   Status2D insertVertexAt(int index, const KxGePoint2d& point, double bulge, const SegmentTag* tag);
   Status2D appendVertex(const KxGePoint2d& point, double bulge = 0, const SegmentTag* tag = nullptr);
+  /// `appendVertex` for chained calls.
+  IContour2D& addVertex(const KxGePoint2d& point, double bulge = 0, const SegmentTag* tag = nullptr) {
+    appendVertex(point, bulge, tag);
+    return *this;
+  }
   /// `kInvalidIndex` when there are no points.
   Status2D appendPoints(const std::vector<KxGePoint2d>& points);
   /// Adds a segment from the last vertex; `kEmptyContour` when there is none.

@@ -10,6 +10,8 @@ struct Segment {
   Vec3 end;
 
   constexpr Vec3 direction() const { return end - start; }
+  /// The point that is at the start for 0 and at the end for 1.
+  constexpr Vec3 at(double parameter) const { return start + direction() * parameter; }
   constexpr Vec3 middle() const { return (start + end) * 0.5; }
 
   constexpr Box box() const {

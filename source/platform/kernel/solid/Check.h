@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/kernel/solid/Polyhedron.h"
@@ -19,5 +20,8 @@ enum class CheckDepth {
 /// is a flaw of a few tolerances, such as the Booleans may leave. The cost is O(n log n), plus a quick test for each
 /// two faces whose boxes overlap.
 std::vector<std::string> findProblems(const Polyhedron& polyhedron, CheckDepth depth, std::size_t limit = 100);
+
+/// Throws `Failure`, naming the subject and its first problem, unless the geometry is sound.
+void requireSound(const Polyhedron& polyhedron, std::string_view subject);
 
 }  // namespace solid

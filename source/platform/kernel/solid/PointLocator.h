@@ -21,6 +21,7 @@ struct Location {
 /// is inside a solid that is inside out.
 class PointLocator {
 public:
+  /// Throws as `weld` does.
   explicit PointLocator(const Polyhedron& polyhedron);
   PointLocator(PointLocator&&) noexcept;
   PointLocator& operator=(PointLocator&&) noexcept;

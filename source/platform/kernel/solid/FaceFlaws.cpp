@@ -1,0 +1,187 @@
+#include "platform/kernel/solid/FaceFlaws.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "platform/kernel/solid/Mesh.h"
+
+namespace solid {
+namespace {
+
+using planar::PolygonIndex;
+
+/// A flaw must be this deep to count: each of a few decisions in a Boolean may be off by a tolerance.
+constexpr double kMargin = 10 * kTolerance;
+
+/// Faces that are looked at from both sides of a pair. For larger ones that would cost a pass per neighbour.
+constexpr Index kMostCornersOfSmallFace = 16;
+
+/// The plane of a triangle that spans the face, which needs no area. It has no normal if the face is only a needle.
+Plane spanningPlane(const Polyhedron& polyhedron, Index face) {
+  const IndexRange corners = polyhedron.cornersOfFace(face);
+  const Vec3& root = polyhedron.start(corners.first);
+  Vec3 axis, normal;
+  for (const Index corner : corners) {
+    const Vec3 offset = polyhedron.start(corner) - root;
+    if (squaredLength(offset) > squaredLength(axis)) axis = offset;
+  }
+  for (const Index corner : corners) {
+    const Vec3 product = cross(axis, polyhedron.start(corner) - root);
+    if (squaredLength(product) > squaredLength(normal)) normal = product;
+  }
+  if (length(normal) <= kMargin * length(axis)) return {};
+  return {root, normalized(dot(normal, faceAreaVector(polyhedron, face)) < 0 ? -normal : normal)};
+}
+
+Plane flattestPlane(const Polyhedron& polyhedron, Index face) {
+  Plane best = spanningPlane(polyhedron, face);
+  if (best.normal == Vec3{}) return best;
+  double leastWarp = reachOf(polyhedron, face, best).farthest();
+  if (leastWarp <= kTolerance / 10) return best;
+  const Plane& own = polyhedron.planes[face];
+  for (const Plane& plane : {fitPlane(polyhedron, face), Plane{own.root, normalized(own.normal)}}) {
+    const double warp = reachOf(polyhedron, face, plane).farthest();
+    if (warp >= leastWarp || dot(plane.normal, best.normal) <= 0) continue;
+    best = plane;
+    leastWarp = warp;
+  }
+  return best;
+}
+
+bool straddles(const PolygonIndex::Edge& edge, const PolygonIndex::Edge& line) {
+  const Vec2 step = line.end - line.start;
+  const double first = cross(step, edge.start - line.start), second = cross(step, edge.end - line.start);
+  return std::min(-std::min(first, second), std::max(first, second)) > kMargin * length(step);
+}
+
+/// Whether the loops wind once or not at all round the points just beside the edge, as far as other edges leave room.
+bool windsRightlyBeside(const PolygonIndex& polygon, const PolygonIndex::Edge& edge) {
+  const Vec2 step = edge.end - edge.start, middle = edge.start + step * 0.5;
+  if (length(step) <= kMargin) return true;
+  const Vec2 left = Vec2{-step.y, step.x} * (2 * kMargin / length(step));
+  const auto isWrong = [&polygon](Vec2 point) {
+    const int winding = polygon.winding(point);
+    return (winding < 0 || winding > 1) && polygon.locate(point, kMargin) != planar::Containment::kOnBoundary;
+  };
+  return !isWrong(middle + left) && !isWrong(middle - left);
+}
+
+/// The segment from the first to the last place, along `direction`, where the face's edges cross the plane.
+Segment traceOn(const Plane& plane, const Polyhedron& polyhedron, Index face, const Vec3& direction) {
+  Segment trace;
+  bool isFirst = true;
+  for (const Index corner : polyhedron.cornersOfFace(face)) {
+    const double from = plane.distanceTo(polyhedron.start(corner)), to = plane.distanceTo(polyhedron.end(corner));
+    if ((from < 0) == (to < 0)) continue;
+    const Vec3 point = polyhedron.segment(corner).at(from / (from - to));
+    if (isFirst || dot(point - trace.start, direction) < 0) trace.start = point;
+    if (isFirst || dot(point - trace.end, direction) > 0) trace.end = point;
+    isFirst = false;
+  }
+  return trace;
+}
+
+}  // namespace
+
+FaceFlaws::FaceFlaws(const Polyhedron& polyhedron) : polyhedron_(polyhedron), indexed_(polyhedron.planes.size()) {
+  planes_.reserve(polyhedron.planes.size());
+  for (const Index face : polyhedron.faces()) planes_.push_back(flattestPlane(polyhedron, face));
+}
+
+const IndexedFace& FaceFlaws::indexed(Index face) {
+  if (!indexed_[face]) indexed_[face] = std::make_unique<IndexedFace>(polyhedron_, face, planes_[face].normal);
+  return *indexed_[face];
+}
+
+const char* FaceFlaws::findIn(Index face) {
+  const Plane& plane = planes_[face];
+  if (plane.normal == Vec3{}) return nullptr;
+  if (!liesIn(polyhedron_, face, plane, kMargin)) return "is warped";
+  if (const char* const flaw = findInLoops(face)) return flaw;
+  const double areaAboutNormal = dot(faceAreaVector(polyhedron_, face), polyhedron_.planes[face].normal);
+  return areaAboutNormal < -kMargin * length(faceBox(polyhedron_, face).size()) ? "runs against its normal" : nullptr;
+}
+
+const char* FaceFlaws::findInLoops(Index face) {
+  flattenFace(polyhedron_, face, Projection(planes_[face].normal), flat_);
+  triangles_.clear();
+  if (planar::triangulate(flat_, triangles_)) return nullptr;
+
+  // The exact test has failed, but perhaps only by rounding.
+  const PolygonIndex& polygon = indexed(face).polygon();
+  for (const PolygonIndex::Edge& edge : polygon.edges()) {
+    bool isCrossed = false;
+    polygon.forEachEdgeIn(planar::boxAround(edge.start, edge.end), [&](const PolygonIndex::Edge& other) {
+      isCrossed = isCrossed || (straddles(edge, other) && straddles(other, edge));
+    });
+    if (isCrossed) return "has edges that cross";
+  }
+  for (const PolygonIndex::Edge& edge : polygon.edges()) {
+    if (!windsRightlyBeside(polygon, edge)) return "has a loop that lies or runs wrongly";
+  }
+  return nullptr;
+}
+
+const char* FaceFlaws::findBetween(Index first, Index second) {
+  if (planes_[first].normal == Vec3{} || planes_[second].normal == Vec3{}) return nullptr;
+  const auto size = [this](Index face) { return polyhedron_.cornersOfFace(face).size(); };
+  const Index small = size(first) <= size(second) ? first : second, large = small == first ? second : first;
+  const bool areBothSmall = size(large) <= kMostCornersOfSmallFace;
+
+  const Reach reach = reachOf(polyhedron_, small, planes_[large]);
+  if (reach.farthest() <= kTolerance / 2) {
+    if (dot(planes_[small].normal, planes_[large].normal) < 0) return nullptr;  // solids that touch
+    return overlaps(small, large) || (areBothSmall && overlaps(large, small)) ? "overlaps" : nullptr;
+  }
+  const bool crosses = (reach.nearest() > kMargin && pierces(small, large)) || foldsThrough(small, large) ||
+                       (areBothSmall && foldsThrough(large, small));
+  return crosses ? "pierces" : nullptr;
+}
+
+/// Whether the line where the planes meet runs through the inside of both faces.
+bool FaceFlaws::pierces(Index small, Index large) {
+  const Vec3 direction = cross(planes_[small].normal, planes_[large].normal);
+  const double margin = kMargin / length(direction);  // the flatter they meet, the less certain the line
+  if (!std::isfinite(margin)) return false;
+  const Segment trace = traceOn(planes_[large], polyhedron_, small, direction);
+  for (const Segment& inSmall : indexed(small).insideOf(trace, margin)) {
+    for (const Segment& inBoth : indexed(large).insideOf(inSmall, margin)) {
+      if (indexed(small).surrounds(inBoth.at(0.5), margin)) return true;
+    }
+  }
+  return false;
+}
+
+/// Whether an edge of `face` lies inside `other`, with its two faces on different sides of that.
+bool FaceFlaws::foldsThrough(Index face, Index other) {
+  constexpr double kLeastSine = 1e-3;
+  const Plane& plane = planes_[other];
+  for (const Index corner : polyhedron_.cornersOfFace(face)) {
+    const Segment edge = polyhedron_.segment(corner);
+    if (std::abs(plane.distanceTo(edge.start)) > kTolerance || std::abs(plane.distanceTo(edge.end)) > kTolerance)
+      continue;
+    const Index partner = polyhedron_.corners[corner].partner;
+    if (partner == kNone || polyhedron_.corners[partner].face == face) continue;
+    const Vec3 across = cross(normalized(edge.direction()), plane.normal);
+    const double rise = dot(planes_[face].normal, across);
+    const double partnerRise = -dot(planes_[polyhedron_.corners[partner].face].normal, across);
+    if (std::min(rise, partnerRise) > -kLeastSine || std::max(rise, partnerRise) < kLeastSine) continue;
+    if (!indexed(other).insideOf(edge, kMargin).empty()) return true;
+  }
+  return false;
+}
+
+/// Whether a line just inside one of the edges of `face` runs inside `other`, which lies in the same plane.
+bool FaceFlaws::overlaps(Index face, Index other) {
+  for (const Index corner : polyhedron_.cornersOfFace(face)) {
+    const Segment edge = polyhedron_.segment(corner);
+    const Vec3 inwards = normalized(cross(planes_[face].normal, edge.direction())) * (4 * kMargin);
+    for (const Segment& piece : indexed(other).insideOf({edge.start + inwards, edge.end + inwards}, kMargin)) {
+      if (indexed(face).surrounds(piece.at(0.5), kMargin)) return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace solid

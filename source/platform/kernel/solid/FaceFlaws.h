@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/kernel/solid/IndexedFace.h"
+#include "platform/planar/Triangulation.h"
+
+namespace solid {
+
+/// The geometric half of the check, for a polyhedron whose links are sound. A flaw is a few words that complete a
+/// sentence about the face; null is none.
+class FaceFlaws {
+public:
+  explicit FaceFlaws(const Polyhedron& polyhedron);
+
+  const char* findIn(Index face);
+  /// For two faces that have no flaws of their own.
+  const char* findBetween(Index first, Index second);
+
+private:
+  const IndexedFace& indexed(Index face);
+  const char* findInLoops(Index face);
+  bool pierces(Index small, Index large);
+  bool foldsThrough(Index face, Index other);
+  bool overlaps(Index face, Index other);
+
+  const Polyhedron& polyhedron_;
+  std::vector<Plane> planes_;  ///< the best that was found; with no normal for a face too thin to have one
+  std::vector<std::unique_ptr<IndexedFace>> indexed_;  ///< made when first needed, which for most faces is never
+  planar::Polygon flat_;
+  std::vector<planar::Triangle> triangles_;
+};
+
+}  // namespace solid

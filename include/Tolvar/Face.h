@@ -11,6 +11,7 @@ namespace Tolvar {
 
 class FaceData;
 class OutputTriangleCallback;
+class PolygonVertexData;
 
 /// Tag codes that tell the sides of a block apart. Negating a body exchanges opposite ones.
 struct TagCode {
@@ -33,6 +34,9 @@ struct TagCode {
 /// solid; further loops are holes and run clockwise.
 class TOLVAR_API Face : public Entity {
 public:
+  /// The modes of a face made from a loop of points. Any other value is `kAsGiven`.
+  enum LoopMode : int { kAsGiven = 0, kReversed = 1, kTwoSided = 2 };
+
   /// A face in no body, with one empty loop, the default tag code and the default colour.
   Face();
   // These make the same face as the default constructor: no argument is used.
@@ -41,6 +45,17 @@ public:
   Face(Edge*, Surface*, Body*) : Face() {}
   Face(const Circle3d&, int, int, Body*) : Face() {}
   Face(Vertex*[], Curve*[], Edge*[], int, int, bool, Body*, Edge**) : Face() {}
+
+  // These two put the face into the body, which then owns it, so it must come from `new`. For a null body they make one
+  // that is never released. Without points they make the default face. The unnamed arguments are not used.
+
+  /// Replaces the content of the body by the polygon, moved along the normal into the plane through its first point.
+  /// A closing point is dropped, and arcs become straight sides. Needs three points and an array of vertex data; if the
+  /// polygon then gives no face, this one stays empty and the caller's.
+  Face(const Point3d points[], PolygonVertexData* const vertexData[], int count, const Vector3d& normal, int, bool,
+       Body* body);
+  /// Adds a face of just these points to the body, and for `kTwoSided` a second one that faces the other way.
+  Face(const Point3d points[], int count, int mode, bool, Body* body, Edge**);
 
   /// A copy is a view: it has loop records of its own, which lead to the edges of the original.
   Face(const Face& other);

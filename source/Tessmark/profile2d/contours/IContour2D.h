@@ -55,6 +55,8 @@ public:
   int numVerts() const { return static_cast<int>(vertices().size()); }
   int numSegs() const { return isClosed() || isEmpty() ? numVerts() : numVerts() - 1; }
   double endParam() const { return numSegs(); }
+  bool hasVertex(int index) const { return index >= 0 && index < numVerts(); }
+  bool hasSegment(int index) const { return index >= 0 && index < numSegs(); }
   bool hasArcs() const;
   /// Leaves the contour empty and open.
   void clear();

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <algorithm>
-#include <span>
 
 #include "platform/kxbase/KxGePoint2d.h"
 
@@ -39,11 +38,5 @@ inline constexpr int kOverlap = -1;
 
 /// How many records a count from a segment intersection stands for.
 constexpr int recordCount(int count) { return count == kOverlap ? 2 : count; }
-
-/// The record nearest to `point`, the first of equals; an empty record when there is none.
-Intersection2D nearestIntersection(const KxGePoint2d& point, std::span<const Intersection2D> records);
-
-/// Whether `candidate` is a record and either `current` is none or lies farther from `point`.
-bool isNearerIntersection(const KxGePoint2d& point, const Intersection2D& current, const Intersection2D& candidate);
 
 }  // namespace Tolvar

@@ -7,6 +7,7 @@
 #include "Tessmark/core/base/ModuleTol.h"
 #include "Tessmark/profile2d/offset/ContourOffset.h"
 #include "Tessmark/profile2d/offset/SegmentOffset.h"
+#include "Tessmark/profile2d/segments/Nearest.h"
 #include "platform/kxbase/KxGeExtents2d.h"
 
 namespace Tolvar {

@@ -1,0 +1,206 @@
+#include <gmock/gmock.h>
+
+#include <array>
+#include <string>
+
+#include <Tolvar/Settings.h>
+
+#include "Tessmark/core/topology/Traversal.h"
+#include "Tessmark/operations/BoolOperLog.h"
+#include "platform/os/Clock.h"
+#include "support/Connectivity.h"
+#include "support/LatticeSolids.h"
+#include "support/LogCapture.h"
+#include "support/TriangleMeasures.h"
+
+namespace Tolvar {
+namespace {
+
+using support::placed;
+using support::TriangleMeasures;
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+constexpr BoolOperType kUnion = BoolOperType::kUnion, kSubtraction = BoolOperType::kSubtraction,
+                       kIntersection = BoolOperType::kIntersection;
+
+Body cubeAt(double offset, double side = 2) { return Body::box({offset, offset, offset}, {side, side, side}); }
+
+/// Takes copies of the handles, so the caller's bodies keep their faces.
+Body booleanOf(Body blank, Body tool, BoolOperType type) { return blank.boolOper(tool, type); }
+
+struct Figures {
+  double volume, area;
+  int faceCount;
+};
+
+/// The union, the difference and the intersection, each checked for being a sound solid.
+std::array<Figures, 3> allBooleans(const Body& blank, const Body& tool) {
+  std::array<Figures, 3> figures{};
+  for (const BoolOperType type : {kUnion, kSubtraction, kIntersection}) {
+    const Body result = booleanOf(blank, tool, type);
+    const TriangleMeasures triangles(result);
+    EXPECT_TRUE(triangles.isClosed());
+    EXPECT_TRUE(support::isWellConnected(result));
+    EXPECT_TRUE(result.isNull() || result.copy().isValid(2));
+    figures[static_cast<int>(type)] = {triangles.volume, triangles.area, result.faceCount()};
+  }
+  return figures;
+}
+
+TEST(Boolean, RandomSolidsThatShareFacesEdgesAndCornersGiveTheSameSoundResultInEveryPlacement) {
+  const support::LogCapture log;
+  support::LatticeSolids solids(1);
+  for (int round = 0; round < 120 && !HasFailure(); ++round) {
+    SCOPED_TRACE(round);
+    Body blank = solids.next();
+    if (round % 2) blank += solids.next();
+    const Body tool = solids.next();
+
+    const std::array<Figures, 3> drawn = allBooleans(blank, tool);
+    const auto& [united, subtracted, common] = drawn;
+    EXPECT_NEAR(united.volume + common.volume, blank.volume() + tool.volume(), 1e-9);
+    EXPECT_NEAR(subtracted.volume + common.volume, blank.volume(), 1e-9);
+
+    for (const auto& [name, placement] : support::placements()) {
+      SCOPED_TRACE(name);
+      const std::array<Figures, 3> moved = allBooleans(placed(blank, placement), placed(tool, placement));
+      for (std::size_t i = 0; i < moved.size(); ++i) {
+        EXPECT_NEAR(moved[i].volume, drawn[i].volume, 1e-6);
+        EXPECT_NEAR(moved[i].area, drawn[i].area, 1e-6);
+        EXPECT_EQ(moved[i].faceCount, drawn[i].faceCount);
+      }
+    }
+  }
+  EXPECT_THAT(log.errors(), testing::IsEmpty());
+}
+
+TEST(Boolean, AWallLessTwoFlushWindowsHasFourteenFacesInOrderOfArea) {
+  for (const auto& [name, placement] : support::placements()) {
+    SCOPED_TRACE(name);
+    Body wall = placed(Body::box({0, 0, 0}, {8, 1, 3}), placement);
+    wall -= placed(Body::box({1, 0, 1}, {2, 1, 1}), placement);
+    wall -= placed(Body::box({5, 0, 1}, {1.5, 1, 1}), placement);
+    EXPECT_EQ(wall.faceCount(), 14);
+    EXPECT_EQ(wall.vertexCount(), 24);
+    EXPECT_NEAR(TriangleMeasures(wall).volume, 20.5, 1e-7);
+    EXPECT_TRUE(wall.isValid(2));
+    for (const Face& face : faces(wall)) EXPECT_TRUE(!face.next() || face.area() <= face.next()->area());
+  }
+}
+
+TEST(Boolean, EdgeFlagsFollowTheirEdgesThroughSplits) {
+  const Body bored = Body::box({-2, -2, 0}, {4, 4, 1}) - Body::cylinder({Point3d(0, 0, -1), Vector3d(0, 0, 3)}, 1, 12);
+  for (const Edge& edge : edges(bored)) {
+    if (edge.vector().z == 0) continue;
+    EXPECT_EQ(edge.isApprox(), std::abs(edge.point().x) < 2) << "only the upright edges of the bore are smooth";
+  }
+}
+
+TEST(Boolean, OperandsMayShareARecord) {
+  for (const BoolOperType type : {kUnion, kSubtraction, kIntersection}) {
+    Body body = cubeAt(0) - cubeAt(1);
+    const Body sharing = body;
+    const double expected = type == kSubtraction ? 0 : 7;
+    EXPECT_NEAR(booleanOf(body, sharing, type).volume(), expected, 1e-12);
+    EXPECT_NEAR(body.boolOper(body, type).volume(), expected, 1e-12);
+    EXPECT_EQ(sharing.contains({0.5, 0.5, 0.5}), PointInBodyLocation::kInside);
+  }
+}
+
+TEST(Boolean, OperatorsEmptyTheLeftOperandAndBoolOperBoth) {
+  Body left = cubeAt(0), right = cubeAt(1);
+  const Body kept = left;
+  EXPECT_DOUBLE_EQ((left + right).volume(), 15);
+  EXPECT_TRUE(left.isNull());
+  left = kept;
+  EXPECT_DOUBLE_EQ((left *= right).volume(), 1) << "the tool is whole after its twin was consumed";
+
+  left = kept;
+  EXPECT_DOUBLE_EQ(left.boolOper(right, static_cast<BoolOperType>(9), false, nullptr, true).volume(), 15);
+  EXPECT_TRUE(left.isNull() && right.isNull());
+  EXPECT_DOUBLE_EQ(kept.volume(), 8);
+}
+
+TEST(Boolean, AnEmptyResultSparesTheOperandsOnRequest) {
+  for (const bool keep : {true, false}) {
+    setKeepInputBodiesWhenBooleanOperationsFail(keep);
+    Body blank = cubeAt(0);
+    EXPECT_TRUE((blank * cubeAt(5)).isNull());
+    EXPECT_EQ(blank.contains({1, 1, 1}), keep ? PointInBodyLocation::kInside : PointInBodyLocation::kOutside);
+  }
+}
+
+Body broken(Body body) {
+  Edge& edge = *body.faceList()->edgeLoop();
+  edge.setPartner(edge.next());
+  return body;
+}
+
+TEST(Boolean, AnInvalidOperandCountsAsEmpty) {
+  constexpr double kBlank = 8, kTool = 27;
+  struct Case {
+    bool blankValid, toolValid;
+    BoolOperType type;
+    double volume;
+    bool blankSurvives;
+    const char* line;
+  };
+  const char *const badBlank = "!!! The input blank body is invalid: 0x", *const badTool =
+                                                                              "!!! The input tool body is invalid: 0x";
+  const Case cases[] = {
+      {false, true, kUnion, kTool, false, badBlank},
+      {false, true, kSubtraction, 0, false, badBlank},
+      {false, true, kIntersection, 0, false, badBlank},
+      {true, false, kUnion, kBlank, true, badTool},
+      {true, false, kSubtraction, kBlank, true, badTool},
+      {true, false, kIntersection, 0, false, badTool},
+      {false, false, kUnion, 0, false, "!!! Both input bodies are invalid, Blank body = 0x"},
+  };
+  for (const Case& given : cases) {
+    for (const bool keep : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "case " << &given - cases << ", keep " << keep);
+      const support::LogCapture log;
+      Body blank = given.blankValid ? cubeAt(0) : broken(cubeAt(0));
+      Body tool = given.toolValid ? cubeAt(1, 3) : broken(cubeAt(1, 3));
+      EXPECT_DOUBLE_EQ(blank.boolOper(tool, given.type, false, nullptr, keep).volume(), given.volume);
+      EXPECT_EQ(!blank.isNull(), keep || given.blankSurvives);
+      EXPECT_EQ(!tool.isNull(), keep || given.toolValid);
+      EXPECT_THAT(log.text(), HasSubstr(given.line));
+    }
+  }
+  EXPECT_TRUE((Body() - cubeAt(0)).isNull());
+}
+
+TEST(Boolean, AnOpenOperandFailsWithItsErrorLine) {
+  Body open = cubeAt(0);
+  open.deleteFace(open.faceList());
+  const support::LogCapture log;
+  EXPECT_TRUE(booleanOf(open, cubeAt(1), kSubtraction).isNull());
+  EXPECT_THAT(log.errors(), ElementsAre(AllOf(StartsWith("api_boolean(): "), EndsWith("(TMAcisBoolean.cpp @ 58)"))));
+  EXPECT_THAT(log.text(), EndsWith("Body::boolOper() <Abort>\n"));
+}
+
+TEST(Boolean, LogsItsFiguresAndItsTimeAcrossAWrapOfTheClock) {
+  static std::uint32_t ticks;
+  ticks = 0xFFFFFFF6;
+  const os::Clock systemClock = os::replaceClock([] { return ticks += 7; });
+  gBoolOperTotalMs = 100;
+  gBoolOperCount = 41;
+  const support::LogCapture log;
+  booleanOf(cubeAt(0), cubeAt(1), kSubtraction);
+  os::replaceClock(systemClock);
+
+  EXPECT_EQ(log.text(),
+            "\n[Tessmark 消息] ==> Body::boolOper() <Begin>\n"
+            "                        >>>  SUBSTRACT body: 9 faces on 0 surfaces with 42 edges."
+            " completed in 7ms / 107ms <41>.\n"
+            "[Tessmark 消息] ==> Body::boolOper() <End>\n");
+  EXPECT_EQ(gBoolOperCount, 42);
+}
+
+}  // namespace
+}  // namespace Tolvar

@@ -11,7 +11,9 @@
 namespace Tolvar {
 
 class BodyData;
+class HideIntegerTransform;
 class MorphingMap;
+class OutputPolylineCallback;
 class PolygonVertexData;
 class SaveToSatCallback;
 class TopologyChangeCallback;
@@ -252,6 +254,22 @@ public:
   /// a null callback or an unknown type. The flag is not used.
   void triangulate(OutputTriangleCallback* callback, TriangulationType type = TriangulationType::kTriangles,
                    bool = false) const;
+  /// Hands the visible pieces of the edges to the callback, transformed by the view, whose z axis points at the viewer.
+  /// Approximating edges are drawn only on the outline. The drawing is kept, so another call for the same direction
+  /// is quick. Does nothing for a null callback or a singular view. The unnamed arguments are not used.
+  void hideDisplay(const Transf3d& view, OutputPolylineCallback* callback, bool = false,
+                   HiddenLineDrawingImprove = HiddenLineDrawingImprove::kNone, HideIntegerTransform* = nullptr) const;
+  /// Whether `hideDisplay` also draws the other approximating edges, and bridges. The mode is saved with the body, and
+  /// changes no drawing.
+  void setHiddenLineParams(HiddenLinesDisplay display, bool displayApproxEdges, bool displayBridgeEdges);
+
+  /// Inert: these write no file and pick nothing.
+  void hideDisplayDxf(const Transf3d&, const wchar_t*, bool = false,
+                      HiddenLineDrawingImprove = HiddenLineDrawingImprove::kNone) const {}
+  Vertex* pickVertex(const Point3d&, double, const HideIntegerTransform&, Body** = nullptr) const { return nullptr; }
+  Edge* pickEdge(const Point3d&, double, const HideIntegerTransform&, Body** = nullptr) const { return nullptr; }
+  Face* pickFace(const Point3d&, double, const HideIntegerTransform&, Body** = nullptr) const { return nullptr; }
+  Body* pickBody(const Point3d&, double, const HideIntegerTransform&) const { return nullptr; }
 
   // Streams and files.
 

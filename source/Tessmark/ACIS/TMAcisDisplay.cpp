@@ -13,6 +13,7 @@
 #include "Tessmark/ACIS/at_zavoz_flag.h"
 #include "Tessmark/core/topology/EntityImpl.h"
 #include "Tessmark/operations/TriangulateOut.h"
+#include "Tessmark/operations/hidden/HiddenLineDisplay.h"
 #include "platform/kernel/api/BodyApi.h"
 #include "platform/kxbase/KxGePlane.h"
 
@@ -102,15 +103,6 @@ void cacheHiddenLines(AcisBodyImpl& record, const SPAunit_vector& towardsViewer)
   api_ihl_clean(segments);
 }
 
-void outputSegment(const KxGePoint3d& start, const KxGePoint3d& end, OutputPolylineCallback& callback) {
-  const MeshNode nodes[] = {{start, true}, {end, true}};
-  ScratchCycle cycle(nodes);
-  Edge* edges[] = {cycle.edges()[0], nullptr};
-  const Point3d points[] = {start, end};
-  const double bulges[] = {0, 0};
-  callback.outputPolyline(edges, points, bulges, 2, false, true);
-}
-
 }  // namespace
 
 void triangulateAcisBody(const AcisBody* handle, TriangulateOut* out) {
@@ -147,18 +139,16 @@ void outputAcisMesh(const AcisBody* handle, OutputTriangleCallback* callback, Tr
 }
 
 void computeHiddenLines(const AcisBody* handle, const KxGeMatrix3d& view, OutputPolylineCallback* callback) {
-  KxGeMatrix3d inverse;
-  if (isAcisBodyEmpty(handle) || !callback || !view.inverse(inverse, 0)) return;
-  if (inverse.axis(2).lengthSqrd() <= gEpsNorSqrd) return;
-  const KxGeVector3d towardsViewer = inverse.axis(2).normal();
+  const std::optional<KxGeVector3d> towardsViewer = viewDirectionOf(view);
+  if (isAcisBodyEmpty(handle) || !callback || !towardsViewer) return;
 
   AcisBodyImpl& record = handle->record();
-  if (!record.isCacheValid(towardsViewer)) {
-    record.setViewDirection(towardsViewer);
-    cacheHiddenLines(record, toSpa(towardsViewer));
+  if (!record.isCacheValid(*towardsViewer)) {
+    record.setViewDirection(*towardsViewer);
+    cacheHiddenLines(record, toSpa(*towardsViewer));
   }
   for (const CachedPolyline& polyline : record.cachedPolylines()) {
-    outputSegment(view * polyline.start, view * polyline.end, *callback);
+    outputHiddenLineSegment(polyline.start, polyline.end, 0, view, *callback);
   }
 }
 

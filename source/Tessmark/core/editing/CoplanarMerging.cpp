@@ -16,23 +16,6 @@ struct MergeTolerances {
   KxGeTol line{0.5 * gModuleTol.equalPoint()};
 };
 
-/// Offers each edge of the loop to `remove`, which says whether it removed the edge and then sets where to go on.
-template <class Remove>
-void sweepLoop(FaceLoop& loop, Remove&& remove) {
-  for (Edge* edge = loop.firstEdge; edge;) {
-    if (remove(edge)) continue;
-    edge = edge->next();
-    if (edge == loop.firstEdge) return;
-  }
-}
-
-/// Whether the two can be taken out together. The only two edges of a face stay.
-bool cancel(const Edge& edge, const Edge& opposite) {
-  if (opposite.vertex() != edge.endVertex() || opposite.endVertex() != edge.vertex()) return false;
-  if (edge.vertex() == edge.endVertex()) return false;
-  return edge.next() != &opposite || edge.prev() != &opposite || edge.face()->data().hasHoles();
-}
-
 bool liesOnOutline(Edge& edge) {
   FaceData& data = edge.face()->data();
   if (!data.hasHoles()) return true;
@@ -64,10 +47,10 @@ void joinNeighbours(BodyData& body, Face& face, const MergeTolerances& tol) {
         if (edge->vertex() != edge->endVertex() || edge->next() == edge) return false;
         edge = joiner.dropCollapsed(*loop, *edge);
       } else if (opposite->face() == &face) {
-        if (!cancel(*edge, *opposite)) return false;
+        if (!canCancel(*edge, *opposite)) return false;
         edge = joiner.dissolve(*loop, *edge, *opposite);
       } else {
-        if (!canAbsorb(joiner.plane(), *opposite, tol) || !cancel(*edge, *opposite)) return false;
+        if (!canAbsorb(joiner.plane(), *opposite, tol) || !canCancel(*edge, *opposite)) return false;
         edge = joiner.absorb(*loop, *edge, *opposite);
       }
       return true;
@@ -80,7 +63,7 @@ void joinNeighbours(BodyData& body, Face& face, const MergeTolerances& tol) {
 Edge* otherSideOfSlit(Edge& edge) {
   if (!edge.hasIrregularRing()) return nullptr;
   for (Edge& member : ring(edge))
-    if (&member != &edge && member.face() == edge.face()) return cancel(edge, member) ? &member : nullptr;
+    if (&member != &edge && member.face() == edge.face()) return canCancel(edge, member) ? &member : nullptr;
   return nullptr;
 }
 

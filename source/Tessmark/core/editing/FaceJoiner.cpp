@@ -42,11 +42,18 @@ FaceLoop& loopOf(const Face& face, Edge& edge) {
 
 }  // namespace
 
+bool canCancel(const Edge& edge, const Edge& opposite) {
+  if (opposite.vertex() != edge.endVertex() || opposite.endVertex() != edge.vertex()) return false;
+  if (edge.vertex() == edge.endVertex()) return false;
+  return edge.next() != &opposite || edge.prev() != &opposite || edge.face()->data().hasHoles();
+}
+
 Edge* FaceJoiner::absorb(FaceLoop& loop, Edge& edge, Edge& opposite) {
   Face& other = *opposite.face();
   for (Edge& member : edges(other)) member.setFace(&face_);
   for (FaceLoop& hole : holes(other)) hole.face = &face_;
   if (other.data().hasHoles()) {
+    std::swap(other.data().outerLoop().firstEdge, loopOf(other, opposite).firstEdge);
     while (lastLoop_->next) lastLoop_ = lastLoop_->next;
     lastLoop_->next = std::exchange(other.data().outerLoop().next, nullptr);
     loopsHaveChanged_ = true;
@@ -139,7 +146,7 @@ void FaceJoiner::settleLoops() {
   if (pieces < 2) return;
   std::vector<Edge*> allLoops;
   for (const FaceLoop& loop : loops(face_)) allLoops.push_back(loop.firstEdge);
-  distributeLoops(body_, face_, allLoops, plane_.normal());
+  for (Edge* stray : distributeLoops(body_, face_, allLoops, plane_.normal())) data.insertLoop(stray);
 }
 
 }  // namespace Tolvar

@@ -19,7 +19,7 @@ public:
   // Each of these deletes `edge`, which lies in `loop`, and returns the edge at which a walk along that loop goes on
   // without missing any. It is null if the loop is now empty.
 
-  /// `opposite` lies on the outline of another face, which is deleted.
+  /// `opposite` lies on another face, which is deleted.
   Edge* absorb(FaceLoop& loop, Edge& edge, Edge& opposite);
   /// `opposite` lies on this face.
   Edge* dissolve(FaceLoop& loop, Edge& edge, Edge& opposite);
@@ -43,5 +43,18 @@ private:
   bool hasChanged_ = false;
   bool loopsHaveChanged_ = false;
 };
+
+/// Whether the two run against each other and can be taken out together. The only two edges of a face cannot.
+bool canCancel(const Edge& edge, const Edge& opposite);
+
+/// Offers each edge of the loop to `remove`, which says whether it removed the edge and then sets where to go on.
+template <class Remove>
+void sweepLoop(FaceLoop& loop, Remove&& remove) {
+  for (Edge* edge = loop.firstEdge; edge;) {
+    if (remove(edge)) continue;
+    edge = edge->next();
+    if (edge == loop.firstEdge) return;
+  }
+}
 
 }  // namespace Tolvar

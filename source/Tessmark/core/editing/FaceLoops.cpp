@@ -37,8 +37,10 @@ bool surrounds(const Outline& outline, const std::vector<planar::Vec2>& hole) {
   return !isOutside;
 }
 
-void placeHoles(const std::vector<Edge*>& holes, const std::vector<Face*>& owners, const KxGeVector3d& normal) {
-  if (holes.empty()) return;
+/// Returns those that lie in no outline.
+std::vector<Edge*> placeHoles(const std::vector<Edge*>& holes, const std::vector<Face*>& owners, const KxGeVector3d& normal) {
+  std::vector<Edge*> strays;
+  if (holes.empty()) return strays;
   const KxGePlane plane(holes.front()->point(), normal);
   std::vector<Outline> outlines;
   for (Face* face : owners) {
@@ -55,9 +57,10 @@ void placeHoles(const std::vector<Edge*>& holes, const std::vector<Face*>& owner
     if (smallest) {
       smallest->face->data().insertLoop(hole);
     } else {
-      deleteLoopEdges(hole);
+      strays.push_back(hole);
     }
   }
+  return strays;
 }
 
 /// Takes the loops of one face apart into chains of the edges that stay, and joins these again.
@@ -183,7 +186,7 @@ private:
 
 }  // namespace
 
-void distributeLoops(BodyData& body, Face& face, const std::vector<Edge*>& loops, const KxGeVector3d& normal) {
+std::vector<Edge*> distributeLoops(BodyData& body, Face& face, const std::vector<Edge*>& loops, const KxGeVector3d& normal) {
   std::vector<Face*> owners;
   std::vector<Edge*> holes;
   face.data().forgetLoopEdges();
@@ -199,8 +202,9 @@ void distributeLoops(BodyData& body, Face& face, const std::vector<Edge*>& loops
     owner.setEdgeLoop(loop);
     owners.push_back(&owner);
   }
-  placeHoles(holes, owners, normal);
+  std::vector<Edge*> strays = placeHoles(holes, owners, normal);
   for (Face* owner : owners) claimLoops(*owner);
+  return strays;
 }
 
 void rebuildFaceLoops(Body& body, Face& face) {
@@ -212,7 +216,8 @@ void rebuildFaceLoops(Body& body, Face& face) {
   const bool closes = rebuilder.joinChains(loops);
   face.data().forgetLoopEdges();
   rebuilder.deleteEdges(closes);
-  if (closes) distributeLoops(body.data(), face, loops, normal);
+  if (closes)
+    for (Edge* stray : distributeLoops(body.data(), face, loops, normal)) deleteLoopEdges(stray);
   if (!face.loopFirstEdge(0)) body.deleteFace(&face);
 }
 

@@ -1,0 +1,145 @@
+#include "Tessmark/core/editing/ConsistencyRestorer.h"
+
+#include <algorithm>
+
+#include "Tessmark/core/editing/FaceJoiner.h"
+#include "Tessmark/core/topology/Creation.h"
+#include "Tessmark/core/topology/PointOrder.h"
+#include "Tessmark/core/topology/Rings.h"
+#include "Tessmark/core/topology/SurfaceImpl.h"
+#include "Tessmark/core/topology/Traversal.h"
+
+namespace Tolvar {
+
+void relinkFaceLoops(Face& face) {
+  for (FaceLoop& loop : loops(face)) {
+    if (!loop.firstEdge) throw MurException();
+    loop.face = &face;
+    for (Edge& edge : edges(loop)) {
+      if (!edge.next() || edge.next()->prev() != &edge) throw MurException();
+      edge.setFace(&face);
+      edge.setLoop(&loop);
+    }
+  }
+}
+
+void BodyInternalConsistencyRestorer::setBody(Body* body, const KxGeTol& tol) {
+  if (body != body_) {
+    vertices_.clear();
+    unpaired_ = EdgeIndex(tol.equalPoint());
+  }
+  body_ = body;
+  tol_ = tol;
+}
+
+Vertex* BodyInternalConsistencyRestorer::findOrAddVertex(const Point3d& point) {
+  if (!body_) return nullptr;
+  const auto place = lowerBoundVertex(vertices_.begin(), vertices_.end(), point, tol_.equalPoint());
+  if (place != vertices_.end() && !pointLessWithTol(tol_.equalPoint(), point, (*place)->point())) return *place;
+  return *vertices_.insert(place, createVertex(body_, point));
+}
+
+void BodyInternalConsistencyRestorer::processFace(Face& face) {
+  if (!body_) return;
+  relinkFaceLoops(face);
+  BodyData::editInPlace(*body_);
+
+  // The walk looks ahead, and so passes over the pieces that matching cuts off an edge.
+  for (Edge& edge : edges(face)) {
+    if (!edge.ringNext()) edge.setRingNext(&edge);
+    if (!edge.realPartner() && !unpaired_.contains(edge)) match(edge);
+  }
+  if (!mergeQueue_.empty()) joinQueuedFaces(face);
+}
+
+void BodyInternalConsistencyRestorer::match(Edge& edge) {
+  std::vector<Edge*> candidates = unpaired_.edgesNear(edge);
+  std::erase_if(candidates, [&](const Edge* other) {
+    return other->realPartner() || other->vertex() == edge.vertex() || other->endVertex() == edge.endVertex();
+  });
+  for (Edge* other : candidates)
+    if (other->vertex() == edge.endVertex() && other->endVertex() == edge.vertex()) return pair(edge, *other);
+  resolveOverlaps(edge, overlapsOf(edge, candidates));
+}
+
+auto BodyInternalConsistencyRestorer::overlapsOf(const Edge& edge, const std::vector<Edge*>& candidates) const
+    -> std::vector<Overlap> {
+  const double tolerance = tol_.equalPoint();
+  const Vector3d along = edge.unitVector();
+  const auto isOnLine = [&](const Point3d& point) { return (along * (point - edge.point())).length() < tolerance; };
+
+  std::vector<Overlap> overlaps;
+  for (Edge* other : candidates) {
+    if (!isOnLine(other->startPoint()) || !isOnLine(other->endPoint())) continue;
+    const Overlap overlap{other, (other->endPoint() - edge.point()) % along, (other->point() - edge.point()) % along};
+    if (std::min(overlap.start, edge.length()) - std::max(overlap.end, 0.0) > tolerance) overlaps.push_back(overlap);
+  }
+  std::stable_sort(overlaps.begin(), overlaps.end(), [](const Overlap& a, const Overlap& b) { return a.end < b.end; });
+  return overlaps;
+}
+
+void BodyInternalConsistencyRestorer::resolveOverlaps(Edge& edge, const std::vector<Overlap>& overlaps) {
+  const double length = edge.length();
+  Edge* rest = &edge;
+  double covered = 0;
+  for (const Overlap& overlap : overlaps) {
+    if (overlap.start <= covered + tol_.equalPoint()) continue;
+    Edge& other = *overlap.edge;
+
+    // First the two are cut to meet where the rest starts, and then where the shorter one stops.
+    if (other.endVertex() != rest->vertex()) {
+      if (overlap.end < covered) {
+        split(other, rest->vertex());
+      } else {
+        Edge& gap = *rest;
+        rest = &split(gap, other.endVertex());
+        unpaired_.insert(gap);
+      }
+    }
+    if (other.vertex() == rest->endVertex()) return pair(*rest, other);
+    if (overlap.start >= length) return pair(*rest, split(other, rest->endVertex()));
+    Edge& shared = *rest;
+    rest = &split(shared, other.vertex());
+    pair(shared, other);
+    covered = overlap.start;
+  }
+  unpaired_.insert(*rest);
+}
+
+Edge& BodyInternalConsistencyRestorer::split(Edge& edge, Vertex* vertex) {
+  std::vector<Edge*> members;
+  for (Edge& member : ring(edge)) members.push_back(&member);
+  splitEdgeRingAtVertex(edge, vertex);
+  for (Edge* member : members) {
+    if (unpaired_.contains(*member)) unpaired_.insert(*member->next());
+    if (mergeQueue_.contains(member)) mergeQueue_.insert(member->next());
+  }
+  return *edge.next();
+}
+
+void BodyInternalConsistencyRestorer::pair(Edge& edge, Edge& twin) {
+  unpaired_.remove(twin);
+  makePartners(edge, twin);
+  if (!isInSameRing(edge, twin)) edge.addPartner(&twin);
+  if (normalOf(*edge.face()).isCodirectionalTo(normalOf(*twin.face()), tol_) &&
+      surfacesEqual(edge.surface(), twin.surface(), tol_))
+    mergeQueue_.insert(&edge);
+}
+
+void BodyInternalConsistencyRestorer::joinQueuedFaces(Face& face) {
+  FaceJoiner joiner(body_->data(), face);
+  for (FaceLoop* loop = &face.data().outerLoop(); loop; loop = loop->next) {
+    sweepLoop(*loop, [&](Edge*& edge) {
+      Edge* const twin = edge->realPartner();
+      if (mergeQueue_.erase(edge) == 0 || !twin || !canCancel(*edge, *twin)) return false;
+      unpaired_.remove(*twin);
+      edge = twin->face() == &face ? joiner.dissolve(*loop, *edge, *twin) : joiner.absorb(*loop, *edge, *twin);
+      return true;
+    });
+  }
+  mergeQueue_.clear();
+  joiner.finish();
+  if (face.loopFirstEdge(0)) relinkFaceLoops(face);
+}
+
+}  // namespace Tolvar

@@ -38,7 +38,8 @@ bool surrounds(const Outline& outline, const std::vector<planar::Vec2>& hole) {
 }
 
 /// Returns those that lie in no outline.
-std::vector<Edge*> placeHoles(const std::vector<Edge*>& holes, const std::vector<Face*>& owners, const KxGeVector3d& normal) {
+std::vector<Edge*> placeHoles(const std::vector<Edge*>& holes, const std::vector<Face*>& owners,
+                              const KxGeVector3d& normal) {
   std::vector<Edge*> strays;
   if (holes.empty()) return strays;
   const KxGePlane plane(holes.front()->point(), normal);
@@ -186,7 +187,8 @@ private:
 
 }  // namespace
 
-std::vector<Edge*> distributeLoops(BodyData& body, Face& face, const std::vector<Edge*>& loops, const KxGeVector3d& normal) {
+std::vector<Edge*> distributeLoops(BodyData& body, Face& face, const std::vector<Edge*>& loops,
+                                   const KxGeVector3d& normal) {
   std::vector<Face*> owners;
   std::vector<Edge*> holes;
   face.data().forgetLoopEdges();

@@ -1,0 +1,235 @@
+#include <cstdint>
+#include <limits>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+
+#include <Tolvar/Murolith.h>
+
+#include "Tessmark/streams/RecordSet.h"
+#include "Tessmark/streams/Stream.h"
+#include "support/ByteStream.h"
+#include "support/Connectivity.h"
+#include "support/Slabs.h"
+#include "support/TemporaryFile.h"
+
+namespace Tolvar {
+namespace {
+
+using support::bytesOf;
+using support::ByteStream;
+using support::restored;
+using support::saved;
+using testing::ElementsAre;
+
+constexpr std::uint32_t kLast = 0x80000000;
+
+std::string header(int vertexCount, int edgeCount, int faceCount, int surfaceCount = 0, int curveCount = 0) {
+  return "Zembrant" + bytesOf(1000, vertexCount, edgeCount, faceCount, surfaceCount, curveCount, 1);
+}
+
+std::string vertex(double x, double y, double z) { return bytesOf(x, y, z, '\0'); }
+
+std::string run(const std::vector<int>& corners, Color color = 1) {
+  std::string bytes;
+  for (const int& corner : corners) bytes += bytesOf(&corner == &corners.back() ? kLast : 0U, corner, -1, color);
+  return bytes;
+}
+
+std::string face(int surface = -1, Color color = 1, int tagCode = 16) { return bytesOf(0, surface, color, tagCode); }
+
+std::string threeVertices() { return vertex(0, 0, 0) + vertex(2, 0, 0) + vertex(0, 2, 0); }
+
+Zembrant2::Body recordsOf(const std::string& bytes) {
+  ByteStream callback(bytes);
+  Zembrant2::Stream stream(callback);
+  Zembrant2::Body records;
+  EXPECT_TRUE(records.read(stream));
+  EXPECT_EQ(callback.unread(), 0U);
+  return records;
+}
+
+template <class Field>
+Field next(ByteStream& stream) {
+  Field field{};
+  stream.read(&field, sizeof field);
+  return field;
+}
+
+TEST(BodyStream, HoldsABoxFieldByField) {
+  Body box = Body::box({1, 2, 3}, {4, 5, 6});
+  box.setColor(7);
+  box.data().flags = 0x35;
+  box.addVertex(new Vertex({9, 9, 9}));
+  ByteStream stream;
+  box.save(&stream);
+  EXPECT_EQ(stream.writeCount(), 1);
+  EXPECT_TRUE(support::isWellConnected(box));
+
+  ASSERT_EQ(stream.bytes().size(), 36U + 8 * 25 + 24 * 16 + 6 * 16);
+  EXPECT_EQ(bytesOf(next<std::uint64_t>(stream)), "Zembrant");
+  for (const int expected : {1000, 8, 24, 6, 0, 0, 0x35}) EXPECT_EQ(next<std::int32_t>(stream), expected);
+
+  std::vector<Point3d> points;
+  for (const Vertex* original = box.vertexList(); points.size() < 8; original = original->next()) {
+    points.push_back({next<double>(stream), next<double>(stream), next<double>(stream)});
+    EXPECT_EQ(bytesOf(points.back()), bytesOf(original->point()));
+    EXPECT_EQ(next<char>(stream), 0);
+  }
+
+  std::vector<Plane> planes;
+  for (int side = 0; side < 6; ++side) {
+    Point3d corners[4];
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_EQ(next<std::uint32_t>(stream), i == 3 ? kLast : 0);
+      corners[i] = points.at(next<std::int32_t>(stream));
+      EXPECT_EQ(next<std::int32_t>(stream), -1);
+      EXPECT_EQ(next<Color>(stream), 7);
+    }
+    planes.emplace_back(corners, 4);
+  }
+
+  std::map<int, Plane> sides = {{1, {{0, 0, 1}, -9.0}}, {2, {{0, 0, -1}, 3.0}},  {4, {{1, 0, 0}, -5.0}},
+                                {8, {{-1, 0, 0}, 1.0}}, {16, {{0, -1, 0}, 2.0}}, {32, {{0, 1, 0}, -7.0}}};
+  for (const Plane& plane : planes) {
+    for (const int expected : {0, -1, 7}) EXPECT_EQ(next<std::int32_t>(stream), expected);
+    const int tagCode = next<std::int32_t>(stream);
+    EXPECT_TRUE(plane.isEqual(sides[tagCode])) << tagCode;
+    sides.erase(tagCode);
+  }
+  EXPECT_EQ(restored(stream.bytes()).data().flags, 0x35U);
+}
+
+TEST(BodyStream, HoldsAnEmptyBodyAsAHeader) {
+  EXPECT_EQ(saved(Body()), header(0, 0, 0));
+  EXPECT_TRUE(restored(header(0, 0, 0)).isNull());
+}
+
+TEST(BodyStream, JoinsAHoleByABridge) {
+  Body frame = support::perforatedSlab(1, 1);
+  Color color = 0;
+  for (Face& side : faces(frame)) side.setColor(99);
+  for (Edge& edge : edges(frame)) edge.setColor(++color);
+
+  const Zembrant2::Body records = recordsOf(saved(frame));
+  ASSERT_EQ(records.edges.size(), 8U * 4 + 2 * 10);
+  std::multiset<std::uint32_t> flags;
+  for (std::size_t i = 0; i < records.edges.size(); ++i) {
+    flags.insert(records.edges[i].flags & ~kLast);
+    if ((records.edges[i].flags & ~kLast) != 0x802) continue;
+    EXPECT_EQ(records.edges[i].color, records.edges[i - 1].color);
+  }
+  EXPECT_EQ(flags.count(0xC00), 8U);
+  EXPECT_EQ(flags.count(0x802), 4U);
+
+  const Body back = restored(saved(frame));
+  EXPECT_EQ(back.faceCount(), 10);
+  int bridges = 0;
+  for (const Edge& edge : edges(back)) {
+    EXPECT_EQ(edge.face()->color(), 99);
+    EXPECT_EQ(edge.face()->data().loopCount(), 1);
+    EXPECT_EQ(edge.isBridge(), edge.partner()->face() == edge.face());
+    bridges += edge.isBridge();
+  }
+  EXPECT_EQ(bridges, 4);
+  EXPECT_EQ(saved(back).size(), saved(frame).size());
+}
+
+TEST(BodyStream, KeepsEachKindOfSurface) {
+  const std::string frame = bytesOf(1.0, 2.0, 3.0, 0.0, 0.0, 2.0, 1.0, 0.0, 0.0);
+  const std::string surfaceRecords[] = {
+      bytesOf(0),
+      bytesOf(1, 1.0, 2.0, 3.0, 0.0, 0.0, 2.0, 0.0, 1.0, 0.0, 5.0, 12, 4),
+      bytesOf(2) + frame + bytesOf(5.0, -0.25, 12, 2),
+      bytesOf(3, 1.0, 2.0, 3.0, 0.0, 0.0, 1.0, 1.0, 0.0, 0.0, 5.0, 12, 12),
+      bytesOf(4) + frame + bytesOf(5.0, 1.5, 12, 20),
+  };
+  for (int type = 0; type < 5; ++type) {
+    const std::string bytes = header(3, 3, 1, 1) + threeVertices() + run({0, 1, 2}) + face(0) + surfaceRecords[type];
+    const Body body = restored(bytes);
+    ASSERT_EQ(body.faceList()->surface(), body.surfaceList());
+    EXPECT_EQ(body.surfaceList()->type(), type);
+    EXPECT_TRUE(body.vertexList()->hasSurfaceNormal(body.surfaceList()));
+    EXPECT_EQ(saved(body), bytes) << type;
+  }
+}
+
+TEST(BodyStream, PassesOverCurvesAndForeignHeaders) {
+  const std::string curves = bytesOf(0) + bytesOf(1) + std::string(128, '\x40') + bytesOf(2.0, 8, 8) +
+                             bytesOf(36, 0, 0) + std::string(144, '\x40');
+  const std::string triangle = threeVertices() + run({0, 1, 2}) + face();
+  ByteStream stream("Whatever" + bytesOf(7, 3, 3, 1, 0, 3, 1) + triangle + curves + "more");
+  EXPECT_EQ(saved(Body::restore(&stream)), header(3, 3, 1) + triangle);
+  EXPECT_EQ(stream.unread(), 4U);
+}
+
+TEST(BodyStream, ReadsOnlyNormalNumbers) {
+  using Limits = std::numeric_limits<double>;
+  const Zembrant2::Body records = recordsOf(header(2, 0, 0) + vertex(Limits::quiet_NaN(), -Limits::infinity(), -0.0) +
+                                            vertex(Limits::denorm_min(), -Limits::min(), 0.1));
+  EXPECT_EQ(bytesOf(records.vertices[0].point, records.vertices[1].point),
+            bytesOf(0.0, 0.0, 0.0, 0.0, -Limits::min(), 0.1));
+}
+
+TEST(BodyStream, DropsRunsWithoutAreaTogetherWithTheirRecords) {
+  // The last three points lie on one line, so far away that their products about the origin are rounded.
+  const std::string points = threeVertices() + vertex(1e6 + 0.1, 3e6 + 0.1, 0.7) + vertex(1e6 + 0.1, 3e6 + 0.1, 1.3) +
+                             vertex(1e6 + 0.1, 3e6 + 0.1, 2.9);
+  const Body body = restored(header(6, 13, 3) + points + run({0, 1}, 10) + run({3, 4, 5}, 11) + run({0, 1, 2}, 12) +
+                             run({2, 1, 0}, 13) + bytesOf(0, 0, -1, 14, 0, 1, -1, 14) + face(-1, 20, 1) +
+                             face(-1, 21, 2) + face(-1, 22, 4));
+  std::vector<std::vector<int>> found;
+  for (const Face& kept : faces(body)) found.push_back({kept.edgeLoop()->color(), kept.color(), kept.tagCode()});
+  EXPECT_THAT(found, ElementsAre(ElementsAre(12, 22, 4), ElementsAre(13, 0, 16)));
+}
+
+TEST(BodyStream, KeepsOnlyTheMarksThatAnEdgeCanHave) {
+  const auto edge = [](std::uint32_t flags, int start) { return bytesOf(flags, start, -1, 1); };
+  const Body body = restored(header(4, 5, 1) + threeVertices() + vertex(0.5, 0.5, 0) + edge(3, 0) + edge(0x802, 3) +
+                             edge(0xC01, 0) + edge(3, 1) + edge(kLast | 0x70, 2) + face());
+  std::vector<std::uint32_t> flags;
+  for (const Edge& kept : edges(body)) flags.push_back(kept.flags());
+  EXPECT_THAT(flags, ElementsAre(1, 2, 1, 3, 0));
+}
+
+TEST(BodyStream, GivesAnEmptyBodyForDamage) {
+  const std::string points = threeVertices(), triangle = points + run({0, 1, 2});
+  const std::pair<const char*, std::string> cases[] = {
+      {"negative vertex count", header(-1, 0, 0)},
+      {"negative curve count", header(3, 3, 1, 0, -5) + triangle + face()},
+      {"vertex beyond the last", header(3, 3, 1) + points + run({0, 1, 3}) + face()},
+      {"negative vertex", header(3, 3, 1) + points + run({0, -1, 2}) + face()},
+      {"surface beyond the last", header(3, 3, 1, 1) + triangle + face(1) + bytesOf(0)},
+      {"unknown surface", header(3, 3, 1, 1) + triangle + face() + bytesOf(5)},
+      {"unknown curve", header(3, 3, 1, 0, 1) + triangle + face() + bytesOf(2)},
+  };
+  for (const auto& [what, bytes] : cases) {
+    const Body body = restored(bytes);
+    EXPECT_TRUE(body.isNull() && body.vertexCount() == 0) << what;
+  }
+}
+
+TEST(BodyStream, LetsTheCallbacksExceptionThrough) {
+  const std::string bytes = saved(Body::cylinder(Line3d::kZAxis, 1, 4));
+  for (std::size_t length = 0; length < bytes.size(); length += 3) {
+    EXPECT_THROW(restored(bytes.substr(0, length)), std::out_of_range) << length;
+  }
+  // Not an allocation failure: the counts cost nothing.
+  constexpr int kHuge = std::numeric_limits<std::int32_t>::max();
+  EXPECT_THROW(restored(header(kHuge, kHuge, kHuge, kHuge, kHuge) + threeVertices()), std::out_of_range);
+  EXPECT_THROW(Body().save(static_cast<SaveRestoreCallback*>(nullptr)), ErrorCode);
+  EXPECT_THROW(Body::restore(static_cast<SaveRestoreCallback*>(nullptr)), ErrorCode);
+}
+
+TEST(BodyStream, HasInertForms) {
+  const support::TemporaryFile file;
+  Body::box({0, 0, 0}, {1, 1, 1}).save(file.path());
+  EXPECT_FALSE(file.exists());
+  EXPECT_TRUE(Body::restore(stdin).isNull());
+}
+
+}  // namespace
+}  // namespace Tolvar

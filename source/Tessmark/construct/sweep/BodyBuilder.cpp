@@ -1,14 +1,13 @@
 #include "Tessmark/construct/sweep/BodyBuilder.h"
 
 #include <algorithm>
-#include <map>
 
 #include "Tessmark/construct/Facets.h"
 #include "Tessmark/construct/sweep/SideSurfaces.h"
 #include "Tessmark/core/base/ModuleTol.h"
 #include "Tessmark/core/geometry/HostViews.h"
-#include "Tessmark/core/topology/PointOrder.h"
 #include "Tessmark/core/topology/Traversal.h"
+#include "Tessmark/core/topology/VertexGrid.h"
 
 namespace Tolvar {
 namespace {
@@ -17,10 +16,6 @@ namespace {
 constexpr double kVertexTolerance = 1e-10;
 /// How far apart the diagonals of a flat quadrilateral may pass: well within what the Booleans take for a plane.
 constexpr double kWarpTolerance = gEpsAbs / 10;
-
-struct PointLess {
-  bool operator()(const KxGePoint3d& a, const KxGePoint3d& b) const { return pointLessWithTol(kVertexTolerance, a, b); }
-};
 
 bool isWarped(const Point3d& a, const Point3d& b, const Point3d& c, const Point3d& d) {
   const KxGeVector3d normal = toHost(c - a).crossProduct(d - b);
@@ -89,8 +84,9 @@ private:
   }
 
   Vertex* findOrAddVertex(const KxGePoint3d& point) {
-    Vertex*& vertex = vertices_[point];
-    if (!vertex) vertex = createVertex(&body_, point);
+    if (Vertex* const known = vertices_.find(point)) return known;
+    Vertex* const vertex = createVertex(&body_, point);
+    vertices_.add(*vertex);
     return vertex;
   }
 
@@ -133,7 +129,7 @@ private:
   SweepPath path_;
   const ArcApproximation& approx_;
   SideSurfaces surfaces_;
-  std::map<KxGePoint3d, Vertex*, PointLess> vertices_;
+  VertexGrid vertices_{kVertexTolerance};
 
   const Contour2D* contour_ = nullptr;
   Column firstColumn_;

@@ -23,11 +23,18 @@ bool liesInPlane(const KxGePoint3d& point, const KxGeVector3d& direction, double
   return passesThrough && isZeroWithTol(direction.z, reach) && std::hypot(direction.x, direction.y) > reach;
 }
 
-/// Corners that were meant to lie on the axis would otherwise sweep out tiny circles.
-void snapToAxis(Contour2D& contour) {
-  for (int i = 0; i < contour.numVerts(); ++i) {
-    const KxGePoint2d point = contour.vertices()[i].point;
-    if (isZeroWithTol(point.x, gEpsAbs)) contour.setPointAt(i, {0, point.y});
+/// Corners that were meant to lie on the axis would otherwise sweep out tiny circles, and sides that were meant to run
+/// along or across it would become cones.
+void removeRounding(Contour2D& contour, double reach) {
+  const int count = contour.numVerts();
+  // The second lap reaches the end of a level run that passes through the first corner.
+  for (int i = 1; i < 2 * count; ++i) {
+    const KxGePoint2d previous = contour.vertices()[(i - 1) % count].point;
+    KxGePoint2d point = contour.vertices()[i % count].point;
+    if (isZeroWithTol(point.x - previous.x, reach)) point.x = previous.x;
+    if (isZeroWithTol(point.y - previous.y, reach)) point.y = previous.y;
+    if (isZeroWithTol(point.x, gEpsAbs)) point.x = 0;
+    contour.setPointAt(i % count, point);
   }
 }
 
@@ -67,7 +74,7 @@ Body Body::axisRevolution(const Point3d points[], PolygonVertexData* const verte
   turn.setCoordSystem(KxGePoint2d::kOrigin, {across.x, along.x}, {across.y, along.y});
   const KxGeMatrix2d toFrame = turn * KxGeMatrix2d::translation(-foot.asVector());
   profile.transformBy(toFrame, gDefaultArcApproximation);
-  snapToAxis(profile[0]);
+  removeRounding(profile[0], kxReach(axisPoint, KxGeContext::gTol));
   if (crossesAxis(profile)) return {};
 
   const double radius = std::abs(toCentre.dotProduct(across));

@@ -1,5 +1,8 @@
 #include "platform/kernel/solid/Boolean.h"
 
+#include "platform/kernel/solid/Check.h"
+#include "platform/kernel/solid/Lumps.h"
+#include "platform/kernel/solid/Weld.h"
 #include "platform/kernel/solid/boolean/Assemble.h"
 #include "platform/kernel/solid/boolean/Overlay.h"
 
@@ -24,7 +27,9 @@ Polyhedron combine(const Polyhedron& blank, const Polyhedron& tool, Operation op
       if (!keepsAll && !survives(operation, work.ownerOf(face), overlay.sides[face])) work.retire(face);
     }
     Polyhedron result = assemble(work);
+    if (work.isDelicate && result.isClean) result = withoutFlatShells(weld(result));
     if (!result.isClean) throw Failure("the result is not closed");
+    if (work.isDelicate) requireSound(result, "the result");
     return result;
   });
 }

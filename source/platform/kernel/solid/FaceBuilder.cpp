@@ -1,15 +1,11 @@
 #include "platform/kernel/solid/FaceBuilder.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/planar/Orientation.h"
 
 namespace solid {
-namespace {
-
-[[noreturn]] void failAsTangled() { throw Failure("the edges of a face are tangled"); }
-
-}  // namespace
 
 void FaceBuilder::addBoundary(std::span<const Index> chain, Attribute attribute) {
   for (Index at = 1; at < chain.size(); ++at) addBoundary({chain[at - 1], chain[at], attribute, kNone});
@@ -61,7 +57,7 @@ void FaceBuilder::release(Index oldCorner) {
   if (partner != kNone) polyhedron_.corners[partner].partner = kNone;
 }
 
-void FaceBuilder::build(Plane plane) {
+bool FaceBuilder::build(Plane plane) {
   const Projection project(plane.normal);
   for (const Index halfEdge : indicesOf(halfEdges_)) {
     if (!halfEdges_[halfEdge].isCancelled && halfEdges_[halfEdge].cycle == kNone) traceCycle(halfEdge, project);
@@ -79,25 +75,31 @@ void FaceBuilder::build(Plane plane) {
   walks_.clear();
   cycles_.clear();
   outlines_.clear();
+  return !std::exchange(isTangled_, false);
 }
 
-/// The sharpest turn to the left, which is the first half-edge clockwise from the way back.
-Index FaceBuilder::successor(Index halfEdge, const Projection& project) const {
+/// The sharpest turn to the left, which is the first half-edge clockwise from the way back. In a tangle another
+/// walk may have taken that one, but some half-edge is always left: as many leave a point as arrive there.
+Index FaceBuilder::successor(Index halfEdge, Index first, const Projection& project) {
   const auto place = [&](Index point) { return project(polyhedron_.points[point]); };
   const HalfEdge& arriving = halfEdges_[halfEdge];
   const auto comesSooner = [&](Index a, Index b) {
+    if (a == arriving.twin || b == arriving.twin) return b == arriving.twin;
     const Vec2 centre = place(arriving.to), back = place(arriving.from);
     const Vec2 towardsA = place(halfEdges_[a].to), towardsB = place(halfEdges_[b].to);
     const bool wrapsToA = planar::compareAngles(centre, towardsA, back) >= 0;
     const bool wrapsToB = planar::compareAngles(centre, towardsB, back) >= 0;
     return wrapsToA != wrapsToB ? wrapsToB : planar::compareAngles(centre, towardsA, towardsB) > 0;
   };
-  Index best = kNone;
+  Index best = kNone, bestTaken = kNone;
   for (const Index leaving : leaving_[arriving.to]) {
-    if (halfEdges_[leaving].isCancelled || leaving == arriving.twin) continue;
-    if (best == kNone || comesSooner(leaving, best)) best = leaving;
+    if (halfEdges_[leaving].isCancelled) continue;
+    Index& rival = halfEdges_[leaving].cycle == kNone || leaving == first ? best : bestTaken;
+    if (rival == kNone || comesSooner(leaving, rival)) rival = leaving;
   }
-  return best != kNone ? best : arriving.twin;
+  if (best == kNone) throw Failure("the boundary of a face does not close");
+  if (bestTaken != kNone && comesSooner(bestTaken, best)) isTangled_ = true;
+  return best;
 }
 
 void FaceBuilder::traceCycle(Index first, const Projection& project) {
@@ -105,12 +107,11 @@ void FaceBuilder::traceCycle(Index first, const Projection& project) {
   Index slitSides = 0;
   Index at = first;
   do {
-    if (at == kNone || halfEdges_[at].cycle != kNone) failAsTangled();
     HalfEdge& halfEdge = halfEdges_[at];
     halfEdge.cycle = index;
     if (halfEdge.twin != kNone && halfEdges_[halfEdge.twin].cycle == index) slitSides += 2;
     walks_.push_back(at);
-    at = successor(at, project);
+    at = successor(at, first, project);
   } while (at != first);
 
   Cycle cycle{{firstStep, sizeOf(walks_)}, false, false};
@@ -136,7 +137,11 @@ void FaceBuilder::flatten(const Cycle& cycle, const Projection& project) {
 /// bounds a region within the hole. The largest outline gets what no other takes, and so is never searched.
 void FaceBuilder::assignHoles(const Projection& project) {
   if (outlines_.size() == cycles_.size()) return;
-  if (outlines_.empty()) failAsTangled();
+  if (outlines_.empty()) {
+    isTangled_ = true;
+    cycles_.front().isOutline = true;
+    outlines_.push_back(0);
+  }
 
   struct Candidate {
     double area;

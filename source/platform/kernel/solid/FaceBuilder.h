@@ -27,8 +27,9 @@ public:
   /// One that divides nothing stays in its face as a slit.
   void addCut(Index a, Index b);
 
-  /// Appends a face for each region that the half-edges bound, and forgets them. Throws `Failure` if they are tangled.
-  void build(Plane plane);
+  /// Appends a face for each region that the half-edges bound, and forgets them. Returns false if they are
+  /// tangled; every half-edge is then still in some loop, so a closed surface stays closed.
+  bool build(Plane plane);
 
 private:
   struct HalfEdge {
@@ -54,7 +55,7 @@ private:
   Index find(Index from, Index to) const;
   void release(Index oldCorner);
 
-  Index successor(Index halfEdge, const Projection& project) const;
+  Index successor(Index halfEdge, Index first, const Projection& project);
   void traceCycle(Index first, const Projection& project);
   Index pointAt(const Cycle& cycle, Index step) const;
   void flatten(const Cycle& cycle, const Projection& project);
@@ -69,6 +70,7 @@ private:
   std::vector<Cycle> cycles_;
   std::vector<Index> outlines_;
   planar::Polygon flat_;
+  bool isTangled_ = false;
 };
 
 }  // namespace solid

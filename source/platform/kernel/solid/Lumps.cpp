@@ -12,6 +12,7 @@ namespace {
 
 struct ShellFacts {
   double volume = 0;
+  double area = 0;
   bool isClosed = true;
   Box box;
   std::optional<PointLocator> locator;  ///< made when first needed
@@ -27,7 +28,9 @@ ShellFacts measure(const Polyhedron& polyhedron, const Shell& shell) {
   }
   for (const Index face : shell) {
     const Vec3& point = polyhedron.start(polyhedron.cornersOfFace(face).first);
-    facts.volume += dot(point - facts.box.lower, faceAreaVector(polyhedron, face)) / 3;
+    const Vec3 areaVector = faceAreaVector(polyhedron, face);
+    facts.volume += dot(point - facts.box.lower, areaVector) / 3;
+    facts.area += length(areaVector);
   }
   return facts;
 }
@@ -63,6 +66,19 @@ std::vector<Shell> findShells(const Polyhedron& polyhedron) {
     shells[shellOf[first]].push_back(face);
   }
   return shells;
+}
+
+Polyhedron withoutFlatShells(Polyhedron polyhedron) {
+  // A sliver whose sides have passed through each other must not be taken for a cavity, so those get more room.
+  constexpr double kThinnestCavity = 4 * kTolerance;
+  std::vector<Index> kept;
+  for (const Shell& shell : findShells(polyhedron)) {
+    const ShellFacts facts = measure(polyhedron, shell);
+    const double thickness = 2 * facts.volume / facts.area;
+    if (thickness > kTolerance / 2 || thickness < -kThinnestCavity) kept.insert(kept.end(), shell.begin(), shell.end());
+  }
+  if (kept.size() == polyhedron.faceCount()) return polyhedron;
+  return extract(polyhedron, kept);
 }
 
 std::vector<Lump> findLumps(const Polyhedron& polyhedron) {

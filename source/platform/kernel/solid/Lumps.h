@@ -15,6 +15,9 @@ using Lump = std::vector<Shell>;
 /// The shells in the order of their first faces. Solids that touch only along edges or at points are separate shells.
 std::vector<Shell> findShells(const Polyhedron& polyhedron);
 
+/// The same without the shells that are thinner than the tolerance, and so enclose nothing.
+Polyhedron withoutFlatShells(Polyhedron polyhedron);
+
 /// The lumps of a welded polyhedron. An open shell, or one that is inside out and in no other, is a lump of its own.
 std::vector<Lump> findLumps(const Polyhedron& polyhedron);
 

@@ -33,7 +33,7 @@ Location closerOf(const Location& a, const Location& b) {
 class PointLocator::Faces {
 public:
   explicit Faces(const Polyhedron& polyhedron)
-      : polyhedron_(polyhedron), isClosed_(isClosed(polyhedron)), windingFarAway_(volume(polyhedron) < 0 ? 1 : 0) {
+      : polyhedron_(polyhedron), isClosed_(isClosed(polyhedron)), windingFarAway_(isInsideOut(polyhedron) ? 1 : 0) {
     std::vector<Box> boxes;
     boxes.reserve(polyhedron.faceCount());
     faces_.reserve(polyhedron.faceCount());

@@ -1,6 +1,26 @@
 #include "platform/kernel/solid/Polyhedron.h"
 
 namespace solid {
+namespace {
+
+/// The normal of a large triangle of the face's corners, up to its sign.
+Vec3 spanningNormal(const Polyhedron& polyhedron, IndexRange corners) {
+  const Vec3& origin = polyhedron.start(corners.first);
+  Vec3 along, across;
+  for (const Index corner : corners) {
+    const Vec3 offset = polyhedron.start(corner) - origin;
+    if (squaredLength(offset) > squaredLength(along)) along = offset;
+  }
+  along = normalized(along);
+  for (const Index corner : corners) {
+    const Vec3 offset = polyhedron.start(corner) - origin;
+    const Vec3 sideways = offset - along * dot(offset, along);
+    if (squaredLength(sideways) > squaredLength(across)) across = sideways;
+  }
+  return normalized(cross(along, across));
+}
+
+}  // namespace
 
 void Polyhedron::reserveLike(const Polyhedron& other) {
   points.reserve(other.points.size());
@@ -44,7 +64,22 @@ Plane fitPlane(const Polyhedron& polyhedron, Index face) {
   const Vec3& origin = polyhedron.start(corners.first);
   Vec3 sum;
   for (const Index corner : corners) sum += polyhedron.start(corner) - origin;
-  return {origin + sum / corners.size(), normalized(faceAreaVector(polyhedron, face))};
+  const Plane byArea{origin + sum / corners.size(), normalized(faceAreaVector(polyhedron, face))};
+  const double warp = warpOf(polyhedron, face, byArea);
+  if (!(warp > kNegligible)) return byArea;
+
+  // The area vector of a thin strip or frame is mostly noise.
+  const Vec3 normal = spanningNormal(polyhedron, corners);
+  const Plane bySpan{byArea.root, dot(normal, byArea.normal) < 0 ? -normal : normal};
+  return normal != Vec3{} && warpOf(polyhedron, face, bySpan) < warp ? bySpan : byArea;
+}
+
+double warpOf(const Polyhedron& polyhedron, Index face, const Plane& plane) {
+  double warp = 0;
+  for (const Index corner : polyhedron.cornersOfFace(face)) {
+    warp = std::max(warp, std::abs(plane.distanceTo(polyhedron.start(corner))));
+  }
+  return warp;
 }
 
 bool liesIn(const Polyhedron& polyhedron, Index face, const Plane& plane, double distance) {
@@ -79,6 +114,11 @@ double volume(const Polyhedron& polyhedron) {
     sum += dot(offset, loopAreaVector(polyhedron, loop));
   }
   return sum / 3;
+}
+
+bool isInsideOut(const Polyhedron& polyhedron) {
+  const double size = volume(polyhedron);
+  return size < 0 && size < -kTolerance * area(polyhedron) / 2;
 }
 
 Polyhedron reversed(const Polyhedron& polyhedron) {

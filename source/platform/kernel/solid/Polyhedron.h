@@ -19,6 +19,9 @@ using spatial::Segment;
 /// Things nearer to each other than this are at the same place.
 inline constexpr double kTolerance = 1e-6;
 
+/// A distance so far below the tolerance that it is never worth mending.
+inline constexpr double kNegligible = kTolerance / 16;
+
 /// Thrown by an algorithm that cannot give a sound result. Its operands are unchanged.
 class Failure : public std::runtime_error {
 public:
@@ -108,9 +111,11 @@ struct Polyhedron {
 Vec3 loopAreaVector(const Polyhedron& polyhedron, Index loop);
 /// The face's area, less its holes, times its normal.
 Vec3 faceAreaVector(const Polyhedron& polyhedron, Index face);
-/// The plane through the mean of the face's corners, normal to its area vector. Without area, the normal is zero.
+/// A plane that the face lies in as nearly as may be, and runs counter-clockwise in. Without area, the normal is zero.
 Plane fitPlane(const Polyhedron& polyhedron, Index face);
 
+/// The distance from the plane of the face's farthest corner.
+double warpOf(const Polyhedron& polyhedron, Index face, const Plane& plane);
 /// Whether no corner of the face is farther from the plane than `distance`.
 bool liesIn(const Polyhedron& polyhedron, Index face, const Plane& plane, double distance);
 
@@ -120,6 +125,8 @@ Box boundingBox(const Polyhedron& polyhedron);
 double area(const Polyhedron& polyhedron);
 /// Negative for a solid that is inside out.
 double volume(const Polyhedron& polyhedron);
+/// Whether the volume is negative by more than the tolerance can account for.
+bool isInsideOut(const Polyhedron& polyhedron);
 
 /// The same faces, turned inside out.
 Polyhedron reversed(const Polyhedron& polyhedron);

@@ -31,7 +31,7 @@ bool isPieceOfLid(const Workpiece& work, Index face, const Plane& plane) {
 /// What `finish` makes of the body's overlay with the half-space. A body that is inside out is turned first.
 template <class Finish>
 auto againstHalfSpace(const Polyhedron& body, const Plane& plane, Finish finish) {
-  if (volume(body) < 0) return firstSuccess(Attempts(reversed(body), blockBehind(plane, body), false), finish);
+  if (isInsideOut(body)) return firstSuccess(Attempts(reversed(body), blockBehind(plane, body), false), finish);
   return firstSuccess(Attempts(body, blockBehind(plane, body), false), finish);
 }
 
@@ -39,7 +39,7 @@ auto againstHalfSpace(const Polyhedron& body, const Plane& plane, Finish finish)
 
 Polyhedron cut(const Polyhedron& body, const Plane& plane) {
   const Polyhedron block = blockBehind(plane, body);
-  if (volume(body) < 0) return reversed(combine(reversed(body), block, Operation::kIntersect));
+  if (isInsideOut(body)) return reversed(combine(reversed(body), block, Operation::kIntersect));
   return combine(body, block, Operation::kIntersect);
 }
 

@@ -41,12 +41,23 @@ std::vector<Index> findStandIns(const std::vector<Vec3>& points, double toleranc
 }
 
 /// A face so thin that its corners lie on its longest edge. Its neighbours are stitched to each other in its place.
-bool isNeedle(const Polyhedron& polyhedron, Index face, double tolerance) {
+bool isNeedle(const Polyhedron& polyhedron, Index face, const Vec3& areaVector, double width) {
   double longest = 0;
   for (const Index corner : polyhedron.cornersOfFace(face)) {
     longest = std::max(longest, squaredLength(polyhedron.segment(corner).direction()));
   }
-  return 4 * squaredLength(faceAreaVector(polyhedron, face)) <= longest * tolerance * tolerance;
+  return 4 * squaredLength(areaVector) <= longest * width * width;
+}
+
+/// The face's own plane, unless that is nonsense or another fits better.
+Plane bestPlane(const Polyhedron& polyhedron, Index face, const Vec3& areaVector) {
+  const Plane& own = polyhedron.planes[face];
+  const bool makesSense =
+      isFinite(own.root) && std::abs(squaredLength(own.normal) - 1) < 1e-12 && dot(own.normal, areaVector) > 0;
+  const double warp = makesSense ? warpOf(polyhedron, face, own) : Box::kFar;
+  if (warp <= kNegligible) return own;
+  const Plane fitted = fitPlane(polyhedron, face);
+  return warp <= warpOf(polyhedron, face, fitted) ? own : fitted;
 }
 
 /// Whether the face is one loop that passes no point twice. `lastFace` is scratch, with an entry for each point.
@@ -59,14 +70,15 @@ bool isSimple(const Polyhedron& polyhedron, Index face, std::vector<Index>& last
 
 /// Fits the planes, drops needles and unused points, and builds anew the faces that have holes, bridges, repeated
 /// points or points to take into their edges.
-Polyhedron tidied(Polyhedron polyhedron, const IndexLists& pointsOnEdge, double tolerance) {
+Polyhedron tidied(Polyhedron polyhedron, const IndexLists& pointsOnEdge, double needleWidth) {
   FaceBuilder builder(polyhedron);
   std::vector<Index> kept, lastFace(polyhedron.points.size(), kNone), chain;
   kept.reserve(polyhedron.planes.size());
   const Index faceCount = polyhedron.faceCount();
   for (const Index face : polyhedron.faces()) {
-    if (isNeedle(polyhedron, face, tolerance)) continue;
-    polyhedron.planes[face] = fitPlane(polyhedron, face);
+    const Vec3 areaVector = faceAreaVector(polyhedron, face);
+    if (isNeedle(polyhedron, face, areaVector, needleWidth)) continue;
+    polyhedron.planes[face] = bestPlane(polyhedron, face, areaVector);
     bool staysAsItIs = isSimple(polyhedron, face, lastFace);
     for (const Index corner : polyhedron.cornersOfFace(face)) staysAsItIs &= pointsOnEdge[corner].empty();
     if (staysAsItIs) {
@@ -115,24 +127,33 @@ IndexLists findJunctions(const Polyhedron& polyhedron, std::span<const Index> op
   return junctions;
 }
 
-}  // namespace
-
-Polyhedron weld(const Polyhedron& polyhedron, double tolerance) {
-  const std::vector<Index> standIns = findStandIns(polyhedron.points, tolerance);
+Polyhedron stitched(const Polyhedron& polyhedron, std::span<const Index> standIns, double tolerance,
+                    double needleWidth) {
   Polyhedron result = polyhedron;
   for (Corner& corner : result.corners) {
     corner.point = standIns[corner.point];
     corner.partner = kNone;
   }
-  result = tidied(std::move(result), IndexLists(0), tolerance);
+  result = tidied(std::move(result), IndexLists(0), needleWidth);
   std::vector<Index> open = pairAllHalfEdges(result);
   if (!open.empty()) {
     const IndexLists junctions = findJunctions(result, open, tolerance);
-    result = tidied(std::move(result), junctions, tolerance);
+    result = tidied(std::move(result), junctions, 0);
     open = pairAllHalfEdges(result);
   }
   result.isClean = open.empty();
   return result;
+}
+
+}  // namespace
+
+Polyhedron weld(const Polyhedron& polyhedron, double tolerance) {
+  const std::vector<Index> standIns = findStandIns(polyhedron.points, tolerance);
+  Polyhedron result = stitched(polyhedron, standIns, tolerance, tolerance);
+  if (result.isClean) return result;
+  // Where needles lie side by side, the gap that they leave may be too wide to close.
+  Polyhedron withNeedles = stitched(polyhedron, standIns, tolerance, 0);
+  return std::move(withNeedles.isClean ? withNeedles : result);
 }
 
 }  // namespace solid

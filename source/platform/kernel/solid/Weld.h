@@ -7,8 +7,7 @@ namespace solid {
 /// Stitches faces that were given one by one. Points at the same place become one, an edge is split at a point that
 /// lies on it, bridges and faces without area vanish, loops are put in order, and half-edges get their partners.
 /// The result is clean exactly when it is closed: the rim of an open sheet is left without partners.
-/// Each face gets the plane that fits it. Throws `Failure` for a point that is not finite, and for loops so tangled
-/// that they bound no face.
+/// A face keeps its plane unless another fits it better. Throws `Failure` for a point that is not finite.
 Polyhedron weld(const Polyhedron& polyhedron, double tolerance = kTolerance);
 
 }  // namespace solid

@@ -32,7 +32,7 @@ public:
   Side sideOf(const Vec3& point) {
     if (farSide_ == Side::kUnknown) {
       box_ = boundingBox(operand_).grown(kTolerance);
-      farSide_ = volume(operand_) < 0 ? Side::kInside : Side::kOutside;
+      farSide_ = isInsideOut(operand_) ? Side::kInside : Side::kOutside;
     }
     if (!box_.contains(point)) return farSide_;
     if (!locator_) locator_.emplace(operand_);

@@ -10,9 +10,6 @@ namespace {
 
 using Approach = Candidates::Approach;
 
-/// A vertex that is nearer to its target than this part of the tolerance is not worth moving.
-constexpr double kNegligibleShare = 1.0 / 64;
-
 /// The point of the first segment at which it passes within the tolerance of the second, away from their ends.
 std::optional<Vec3> findCrossing(const Segment& first, const Segment& second, double tolerance) {
   const Vec3 along = first.direction(), normal = cross(along, second.direction());
@@ -83,10 +80,12 @@ private:
       target = target - edge.offsetOf(target);
       if (areWithin(tolerance_, target, edge.start)) target = edge.start;
       if (areWithin(tolerance_, target, edge.end)) target = edge.end;
-    } else if (std::abs(height) <= kNegligibleShare * tolerance_ || !candidates_.liesOver(target, face)) {
+    } else if (std::abs(height) <= kNegligible || !candidates_.liesOver(target, face)) {
       return;
     }
-    if (!areWithin(kNegligibleShare * tolerance_, target, work_.points[vertex])) work_.points[vertex] = target;
+    if (areWithin(kNegligible, target, work_.points[vertex])) return;
+    work_.points[vertex] = target;
+    work_.isDelicate = true;
   }
 
   void tryVertex(Index vertex, Index face) {
@@ -149,12 +148,18 @@ private:
       const double height = std::abs(work_.planes[face].distanceTo(place));
       if (height > candidates_.reach()) return;
       candidates_.forEachEdgeNear(face, {place, place}, [&](Index corner) {
-        if (work_.leadsItsEdge(corner) && work_.segment(corner).isWithin(tolerance_, place)) putOnEdge(point, corner);
+        if (!work_.leadsItsEdge(corner)) return;
+        if (isContactDistance(length(work_.segment(corner).offsetOf(place)))) putOnEdge(point, corner);
       });
-      if (height <= tolerance_ && !contacts_.facesAt[point].contains(face) && candidates_.liesOver(place, face)) {
+      if (isContactDistance(height) && !contacts_.facesAt[point].contains(face) && candidates_.liesOver(place, face)) {
         contacts_.facesAt.add(point, face);
       }
     });
+  }
+
+  bool isContactDistance(double distance) {
+    if (distance > kNegligible && distance <= candidates_.reach()) work_.isDelicate = true;
+    return distance <= tolerance_;
   }
 
   void putOnEdge(Index point, Index corner) {

@@ -13,23 +13,44 @@ namespace {
 /// lie within the tolerance of each other, too, but they are meant to be facets.
 constexpr double kLargestOldBend = 1e-5;
 
+/// Faces that meet at a new edge are measured if the cosine between their normals is above this. It is generous,
+/// because the plane of a sliver says little.
+constexpr double kLeastNewCosine = 0.5;
+
+const Vec3& normalAt(const Workpiece& work, Index corner) { return work.planes[work.faceOf(corner)].normal; }
+
+/// Whether the other faces of the bundle stand on both sides of the two, which, once joined, they would run through.
+bool isFlanked(const Workpiece& work, Bundle bundle, Index first, Index second) {
+  bool isInFront = false, isBehind = false;
+  for (const Index corner : bundle) {
+    if (corner == first || corner == second) continue;
+    const Vec3 inwards = cross(normalAt(work, corner), work.segment(corner).direction());
+    (dot(inwards, normalAt(work, first)) > 0 ? isInFront : isBehind) = true;
+  }
+  return isInFront && isBehind;
+}
+
 /// For each face, the neighbours that it might be joined with.
 IndexLists findNeighbours(const Workpiece& work) {
   IndexLists neighbours(work.faceCount());
-  const auto normalAt = [&](Index corner) { return work.planes[work.faceOf(corner)].normal; };
+  const auto link = [&](Index corner, Index other) {
+    neighbours.add(work.faceOf(corner), work.faceOf(other));
+    neighbours.add(work.faceOf(other), work.faceOf(corner));
+  };
   for (const Index corner : indicesOf(work.corners)) {
     const Index partner = work.corners[corner].partner;
     if (partner > corner || !work.isLive(work.faceOf(corner))) continue;
-    if (!areWithin(kLargestOldBend, normalAt(corner), normalAt(partner))) continue;
-    neighbours.add(work.faceOf(corner), work.faceOf(partner));
-    neighbours.add(work.faceOf(partner), work.faceOf(corner));
+    if (areWithin(kLargestOldBend, normalAt(work, corner), normalAt(work, partner))) link(corner, partner);
   }
   const Bundles bundles(work, work.looseCorners());
-  for (const Index bundle : bundles.indices()) {
-    for (const Index corner : bundles[bundle]) {
-      for (const Index other : bundles[bundle]) {
-        if (work.from(corner) == work.from(other) || dot(normalAt(corner), normalAt(other)) < 0.5) continue;
-        neighbours.add(work.faceOf(corner), work.faceOf(other));
+  for (const Index index : bundles.indices()) {
+    const Bundle bundle = bundles[index];
+    for (const Index corner : bundle) {
+      for (const Index other : bundle) {
+        if (work.from(corner) >= work.from(other)) continue;
+        const double cosine = dot(normalAt(work, corner), normalAt(work, other));
+        const bool isSlit = work.faceOf(corner) == work.faceOf(other);
+        if (isSlit || (cosine > kLeastNewCosine && !isFlanked(work, bundle, corner, other))) link(corner, other);
       }
     }
   }
@@ -91,7 +112,7 @@ void joinCoplanarFaces(Workpiece& work) {
         }
       }
     }
-    builder.build(plane);
+    if (!builder.build(plane)) work.isDelicate = true;
     work.adoptNewFaces(work.ownerOf(seed));
   }
 }

@@ -38,7 +38,7 @@ void splitFaces(Workpiece& work, const Contacts& contacts, std::span<const Span>
       }
     }
     for (const Index span : spansOf[face]) builder.addCut(spans[span].from, spans[span].to);
-    builder.build(work.planes[face]);
+    if (!builder.build(work.planes[face])) work.isDelicate = true;
     work.adoptNewFaces(work.ownerOf(face));
   }
 }

@@ -24,6 +24,8 @@ struct Workpiece : Polyhedron {
   Index firstToolPoint;
   Index firstToolFace;
   std::vector<FaceState> states;  ///< one for each face
+  /// Set by a stage that had a close call. Such a result is not trusted until it has passed the full check.
+  bool isDelicate = false;
 
   Index faceOf(Index corner) const { return corners[corner].face; }
   Operand ownerOf(Index face) const { return states[face].owner; }

@@ -1,0 +1,296 @@
+#include <gmock/gmock.h>
+
+#include "Tessmark/core/base/ModuleTol.h"
+#include "Tessmark/core/editing/ConsistencyRestorer.h"
+#include "Tessmark/core/editing/Validity.h"
+#include "Tessmark/core/topology/SurfaceImpl.h"
+#include "support/Connectivity.h"
+#include "support/Placements.h"
+#include "support/Voxels.h"
+
+namespace Tolvar {
+namespace {
+
+using namespace support;
+
+/// For each face, the number of edges in each loop.
+using Shape = std::vector<std::vector<int>>;
+
+Shape shapeOf(const Body& body) {
+  Shape shape;
+  for (const Face& face : faces(body)) {
+    shape.emplace_back();
+    for (const FaceLoop& loop : loops(face)) shape.back().push_back(countOf(edges(loop)));
+  }
+  return shape;
+}
+
+double areaOf(const Body& body) {
+  double area = 0;
+  for (const Face& face : faces(body)) area += face.area();
+  return area;
+}
+
+void expectSound(const Body& body, double volume, double area) {
+  ASSERT_TRUE(isWellConnected(body));
+  EXPECT_STREQ(findInconsistency(body), nullptr);
+  EXPECT_NEAR(body.volume(), volume, 1e-6);
+  EXPECT_NEAR(areaOf(body), area, 1e-6);
+}
+
+Body sheets(const std::vector<std::vector<Corners>>& faces, bool shareVertices = true) {
+  PolygonBody builder(shareVertices);
+  for (const std::vector<Corners>& loops : faces) builder.add(loops);
+  return builder.finish();
+}
+
+Body merged(Body body) {
+  body.mergeCoplanarEntities();
+  EXPECT_TRUE(isWellConnected(body, Boundary::kMayBeOpen));
+  EXPECT_STREQ(findInconsistency(body), nullptr);
+  return body;
+}
+
+TEST(VertexMerging, GoesByEachCoordinateWhereverTheVerticesLie) {
+  for (int step = 0; step < 100; ++step) {
+    const double at = 1 + step * 3e-6;
+    const Vector3d near(9e-6, -9e-6, 9e-6);
+    Body body =
+        sheets({{{{at, at, at}, {5, 0, 0}, {0, 5, 0}}}, {{Point3d(at, at, at) + near, {0, 5, 2e-5}, {0, 0, 5}}}});
+    EXPECT_TRUE(body.mergeCoincidentVertices());
+    EXPECT_EQ(body.vertexCount(), 5);
+    EXPECT_EQ(body.vertexList()->point().x, at);
+  }
+}
+
+TEST(VertexMerging, ReportsWhetherItChangedAnything) {
+  Body box = Body::box({0, 0, 0}, {1, 1, 1}), neighbour = Body::box({1, 0, 0}, {1, 1, 1});
+  EXPECT_FALSE(box.mergeCoincidentVertices());
+  createVertex(&box, {7, 7, 7});
+  EXPECT_TRUE(box.mergeCoincidentVertices());
+  EXPECT_EQ(box.vertexCount(), 8);
+
+  Body both = box.combine(neighbour);
+  EXPECT_TRUE(both.mergeCoincidentVertices());
+  both.data().setPartnerEdges();
+  EXPECT_EQ(both.vertexCount(), 12);
+  expectSound(both, 2, 12);
+}
+
+TEST(VertexMerging, DropsWhatCollapses) {
+  PolygonBody builder;
+  builder.addPrism({{{0, 0, 0}, {1, 0, 0}, {1, 5e-6, 0}, {0, 1, 0}}}, 1);
+  Body wedge = builder.finish();
+  EXPECT_TRUE(wedge.mergeCoincidentVertices());
+  EXPECT_EQ(wedge.faceCount(), 5);
+  EXPECT_TRUE(wedge.isValid(1));
+  wedge.data().setPartnerEdges();
+  expectSound(wedge, 0.5, 3 + std::sqrt(2));
+}
+
+TEST(VertexMerging, RebuildsBridgedLoopsAsFacesWithTheirOwnHoles) {
+  PolygonBody builder(false);
+  builder.add({{{9, 9, 9}, {9, 9, 9}}});
+  builder
+      .addBridged({rectangle(0, 0, 9, 9), rectangularHole(1, 1, 8, 8), rectangle(2, 2, 7, 7),
+                   rectangularHole(3, 3, 4, 4), rectangularHole(20, 20, 21, 21)})
+      .setTagCode(TagCode::kTop);
+  Body body = builder.finish();
+  EXPECT_TRUE(body.mergeCoincidentVertices());
+  EXPECT_EQ(shapeOf(body), (Shape{{4, 4}, {4, 4}}));
+  EXPECT_DOUBLE_EQ(body.faceList()->area(), 32);
+  EXPECT_DOUBLE_EQ(body.faceList()->next()->area(), 24);
+  EXPECT_EQ(body.faceList()->next()->tagCode(), TagCode::kTop);
+  EXPECT_TRUE(isWellConnected(body, Boundary::kMayBeOpen));
+}
+
+TEST(CoplanarMerging, JoinsSheetsIntoMaximalFaces) {
+  const Corners frame = rectangle(0, 0, 3, 3), opening = rectangularHole(1, 1, 2, 2), pane = rectangle(1, 1, 2, 2);
+  EXPECT_EQ(shapeOf(merged(sheets({{rectangle(0, 0, 1, 1)}, {rectangle(1, 0, 2, 1)}}))), (Shape{{4}}));
+  EXPECT_EQ(shapeOf(merged(sheets({{frame, opening}, {pane}}))), (Shape{{4}}));
+  EXPECT_EQ(shapeOf(merged(sheets({{pane}, {frame, opening}}))), (Shape{{4}}));
+  EXPECT_EQ(shapeOf(merged(sheets({{rectangle(3, 0, 4, 3)}, {frame, opening}}))), (Shape{{4, 4}}));
+
+  // A ring of tiles so small that its area is below every tolerance of length.
+  PolygonBody builder;
+  for (const int tile : {5, 0, 1, 2, 3, 6, 7, 8})
+    builder.add({rectangle(tile % 3, tile / 3 % 3, tile % 3 + 1, tile / 3 % 3 + 1)});
+  EXPECT_EQ(shapeOf(merged(builder.finish().scale({0, 0, 0}, 1e-4))), (Shape{{4, 4}}));
+
+  // A bridge between two outlines runs through the void.
+  builder.addBridged({frame, rectangle(5, 0, 6, 1)});
+  EXPECT_EQ(shapeOf(merged(builder.finish())), (Shape{{4}, {4}}));
+}
+
+TEST(CoplanarMerging, BendsNoFaceAndNoEdgeBeyondTheTolerance) {
+  const auto folded = [](double length, double rise) {
+    return merged(
+        sheets({{rectangle(-length, 0, 0, 1)}, {{{0, 0, 0}, {length, 0, rise}, {length, 1, rise}, {0, 1, 0}}}}));
+  };
+  EXPECT_EQ(folded(1, 1e-7).faceCount(), 1);
+  EXPECT_EQ(folded(1, 3e-7).faceCount(), 2);
+  EXPECT_EQ(folded(1000, 1e-4).faceCount(), 2);
+
+  // Each corner of this arc is well within the tolerance of its neighbours' chord.
+  Corners arc;
+  for (int i = 0; i <= 1000; ++i) arc.emplace_back(i, 1e-8 * i * (i - 1000), 0);
+  arc.emplace_back(500, 500, 0);
+  const Body body = merged(sheets({{arc}}));
+  EXPECT_LT(body.vertexCount(), 100);
+  EXPECT_NEAR(areaOf(body), areaOf(sheets({{arc}})), 5e-7 * 1000);
+
+  EXPECT_EQ(shapeOf(merged(sheets({{{{0, 0, 0}, {2, 0, 0}, {1, 4e-7, 0}}}}))), (Shape{{3}}));
+}
+
+TEST(CoplanarMerging, KeepsHolesThatTouch) {
+  const Corners outline{{0, 0, 0}, {3, 0, 0}, {9, 0, 0}, {9, 9, 0}, {0, 9, 0}};
+  const struct {
+    const char* name;
+    std::vector<Corners> loops;
+    int vertices;
+  } cases[] = {
+      {"the outline, where a bridge runs along it", {outline, {{3, 0, 0}, {3, 2, 0}, {5, 2, 0}}}, 14},
+      {"the outline, where the bridges start", {outline, {{0, 0, 0}, {2, 4, 0}, {4, 2, 0}}}, 12},
+      {"each other", {outline, {{4, 4, 0}, {4, 2, 0}, {2, 4, 0}}, {{4, 4, 0}, {4, 6, 0}, {6, 4, 0}}}, 18},
+  };
+  for (const auto& c : cases) {
+    for (const Placement& placement : placements()) {
+      SCOPED_TRACE(testing::Message() << c.name << ", " << placement.name);
+      PolygonBody builder;
+      builder.addPrism(c.loops, 1);
+      Body body = builder.finish();
+      body.transform(placement.transform);
+      const double volume = body.volume(), area = areaOf(body);
+      body.mergeCoplanarEntities();
+      expectSound(body, volume, area);
+      EXPECT_EQ(body.vertexCount(), c.vertices);
+      for (const Edge& edge : edges(body)) EXPECT_FALSE(edge.isBridge());
+    }
+  }
+}
+
+TEST(CoplanarMerging, ClosesTheSlitWhereAnEdgeTouchesAFace) {
+  const Point3d a(1, 1, 0), b(2, 2, 0);
+  for (const double height : {1.0, -1.0}) {
+    const Point3d c(1, 2, height), d(2, 1, height);
+    Body body = merged(sheets({{rectangle(0, 0, 3, 3), {a, b}}, {{a, b, d}}, {{b, a, c}}}));
+    EXPECT_EQ(shapeOf(body), (Shape{{3}, {3}, {4}}));
+    EXPECT_TRUE(body.faceList()->edge(0)->isManifold());
+  }
+}
+
+TEST(Merging, NeverBreaksRandomSolids) {
+  std::mt19937 random(1);
+  for (std::size_t round = 0; round < 60; ++round) {
+    SCOPED_TRACE(round);
+    const Voxels voxels(random, 2 + static_cast<int>(round % 4));
+    PolygonBody builder(false);
+    for (const Corners& side : voxels.sides) {
+      if (random() % 3 != 0) {
+        builder.add({side});
+      } else {
+        builder.add({{side[0], side[1], side[2]}});
+        builder.add({{side[2], side[3], side[0]}});
+      }
+    }
+    Body body = builder.finish();
+    body.transform(placements()[round % 3].transform).mergeCoincidentVertices();
+    body.data().setPartnerEdges();
+    body.mergeCoplanarEntities();
+    expectSound(body, voxels.volume, static_cast<double>(voxels.sides.size()));
+
+    double previousArea = 0;
+    for (const Face& face : faces(body)) EXPECT_LE(std::exchange(previousArea, face.data().area()), face.data().area());
+    for (const Edge& edge : edges(body)) EXPECT_GT(std::abs(edge.angleBetweenFaces() - kPi), 1);
+    const int vertexCount = body.vertexCount();
+    EXPECT_EQ(merged(body).vertexCount(), vertexCount);
+  }
+}
+
+void restore(Body& body) {
+  BodyInternalConsistencyRestorer restorer;
+  restorer.setBody(&body, gModuleTol);
+  for (Face& face : faces(body)) restorer.processFace(face);
+}
+
+TEST(Restorer, SplitsOnlyEdgesThatRunAgainstEachOther) {
+  const Corners below{{2, 0, 0}, {1, 0, 0}, {0, 0, 0}, {0, 0, -1}};
+  const struct {
+    Corners other;
+    int paired;
+  } cases[] = {
+      {rectangle(0, 0, 2, 1), 4},       {rectangle(0.25, 0, 0.75, 1), 2}, {rectangle(-1, 0, 1.5, 1), 4},
+      {rectangle(-1, 0, 3, 1), 4},      {rectangle(2, 0, 3, 1), 0},       {rectangle(0, 2e-6, 2, 1), 0},
+      {rectangularHole(0, 0, 2, 1), 0},
+  };
+  for (const auto& c : cases) {
+    for (Body body : {sheets({{below}, {c.other}}), sheets({{c.other}, {below}})}) {
+      restore(body);
+      EXPECT_TRUE(isWellConnected(body, Boundary::kMayBeOpen));
+      int paired = 0;
+      for (const Edge& edge : edges(body)) paired += edge.isManifold();
+      EXPECT_EQ(paired, c.paired) << c.other[0].x << " to " << c.other[2].x;
+    }
+  }
+}
+
+TEST(Restorer, JoinsCoplanarFacesOfOneSurface) {
+  for (const bool differ : {false, true}) {
+    Body body;
+    BodyInternalConsistencyRestorer restorer;
+    EXPECT_EQ(restorer.findOrAddVertex({0, 0, 0}), nullptr);
+    restorer.setBody(&body, gModuleTol);
+    const auto process = [&](const std::vector<Corners>& loops, Surface* surface) {
+      Face* const face = createFace(&body, surface);
+      face->data().ensureLoopCount(static_cast<int>(loops.size()));
+      for (int i = 0; const Corners& loop : loops) {
+        for (const Point3d& corner : loop) createEdgeInLoop(face, i, restorer.findOrAddVertex(corner));
+        ++i;
+      }
+      restorer.processFace(*face);
+    };
+    body.addSurface(new UnspecifiedSurfaceImpl);
+    process({rectangle(0, 0, 9, 9), rectangularHole(1, 1, 2, 2), rectangularHole(4, 4, 5, 5)}, nullptr);
+    process({rectangle(1 + 1e-7, 1, 2, 2)}, differ ? body.surfaceList() : nullptr);
+    EXPECT_EQ(shapeOf(body), (differ ? Shape{{4, 4, 4}, {4}} : Shape{{4, 4}}));
+    EXPECT_EQ(body.vertexCount(), 12);
+    EXPECT_TRUE(body.isValid(1));
+    EXPECT_THROW(process({{}}, nullptr), MurException);
+  }
+}
+
+TEST(Restorer, StitchesASolidOfUnevenTiles) {
+  std::mt19937 random(2);
+  for (std::size_t round = 0; round < 30; ++round) {
+    SCOPED_TRACE(round);
+    // Each side of a cube is cut into rectangles at random, so that few of their corners meet.
+    std::vector<Corners> tiles;
+    for (int side = 0; side < 6; ++side) tiles.push_back(cubeSide({0, 0, 0}, side / 2, side % 2));
+    while (tiles.size() < 60) {
+      Corners& tile = tiles[random() % tiles.size()];
+      std::rotate(tile.begin(), tile.begin() + random() % 4, tile.end());
+      const Vector3d step = (tile[1] - tile[0]) * (static_cast<double>(1 + random() % 3) / 4);
+      const Corners first{tile[0], tile[0] + step, tile[3] + step, tile[3]};
+      tile = {first[1], tile[1], tile[2], first[2]};
+      tiles.push_back(first);
+    }
+    PolygonBody builder;
+    for (const Corners& tile : tiles) builder.add({tile});
+    Body body = builder.finish();
+    body.transform(placements()[round % 3].transform);
+    const bool startsUnpaired = round % 2 == 0;
+    if (startsUnpaired) {
+      for (Edge& edge : edges(body)) {
+        edge.setPartner(&edge);
+        edge.setRingNext(nullptr);
+      }
+    }
+    restore(body);
+    if (!startsUnpaired) body.mergeCoplanarEntities();
+    expectSound(body, 1, 6);
+    EXPECT_EQ(body.faceCount(), 6);
+  }
+}
+
+}  // namespace
+}  // namespace Tolvar

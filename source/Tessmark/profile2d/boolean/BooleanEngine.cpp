@@ -12,7 +12,7 @@ constexpr double kLeastTolerance = 1e-10;
 
 /// Features about as large as the tolerance can be told apart in one place and taken for one in the next. With
 /// another tolerance they are clearly the one or the other. The factors are in no simple ratio, as sizes often are.
-constexpr std::array kRetryFactors = {2.3, 0.43, 5.3, 0.19, 12.7, 29.0};
+constexpr std::array kRetryFactors = {2.3, 0.43, 0.19, 5.3, 0.037, 0.0031, 12.7};
 
 bool mayDependOnTolerance(Status2D status) {
   return status == Status2D::kAmbiguous || status == Status2D::kCannotClose || status == Status2D::kNotConnected ||

@@ -99,7 +99,8 @@ public:
 
   // Running.
 
-  /// `kInvalidArgument` for a code that the family lacks, `kUnsupportedOperation` for curves among regions.
+  /// `kInvalidArgument` for a code that the family lacks, `kUnsupportedOperation` for curves among regions. A run whose
+  /// edges do not fit together is tried again with other tolerances before it fails.
   Status2D run(const Operation& operation);
   /// The result is the contours of the first group, cut where they meet the others, with the low 32 bits of each
   /// segment's tag data chosen by `setter`.
@@ -121,7 +122,8 @@ public:
   // Contours that do not cross.
 
   /// Gives each contour a code: `kOk`, `kEmpty`, `kDegenerate`, `kWrongNesting` or `kOpenSkipped`, and returns the
-  /// largest. `kept` receives the indices of the valid ones, the largest contour first. Either output may be null.
+  /// largest. One that is too thin to have a point inside is degenerate. `kept` receives the indices of the valid ones,
+  /// the largest contour first. Either output may be null.
   Status2D classifyNesting(const Profile2D& profile, std::vector<std::uint32_t>* kept, std::vector<Status2D>* codes,
                            NestingType type) const;
   /// Makes `out`, which may be null or the profile, the valid contours: in their order if all are, else the largest

@@ -10,6 +10,7 @@ struct Loop {
   std::uint32_t index = 0;
   double area = 0;
   KxGePoint2d inside{};
+  bool isThin = false;
 
   int sign() const { return area >= 0 ? 1 : -1; }
 };
@@ -22,13 +23,13 @@ Status2D shapeCode(const Contour2D& contour, double area, double tolerance) {
 }
 
 /// A contour that this one shares a stretch with may lie a few tolerances inside it, so a deep point is tried first.
-bool findInside(const IContour2D& contour, double depth, double tolerance, KxGePoint2d& inside) {
-  return !isFailure(contour.findInteriorPoint(inside, KxGeTol(depth))) ||
-         !isFailure(contour.findInteriorPoint(inside, KxGeTol(tolerance)));
+bool findInside(const IContour2D& contour, double depth, double tolerance, Loop& loop) {
+  loop.isThin = isFailure(contour.findInteriorPoint(loop.inside, KxGeTol(depth)));
+  return !loop.isThin || !isFailure(contour.findInteriorPoint(loop.inside, KxGeTol(tolerance)));
 }
 
 /// Gives `kWrongNesting` to each loop, taken from the largest down, that does not part the windings of the sign
-/// `filled` from the others.
+/// `filled` from the others, and `kDegenerate` to a thin one that lies on a larger one's boundary.
 Status2D checkWindings(const Profile2D& profile, std::span<const Loop> loops, int filled, const KxGeTol& tol,
                        std::vector<Status2D>& codes) {
   std::vector<const IContour2D*> contours;
@@ -37,13 +38,19 @@ Status2D checkWindings(const Profile2D& profile, std::span<const Loop> loops, in
   for (std::uint32_t rank = 0; rank < loops.size(); ++rank) {
     const Loop& loop = loops[rank];
     int outside = 0;
+    bool touches = false;
     for (const ContourLocator::Hit& hit : locator.locate(loop.inside, tol)) {
       if (hit.contour >= rank) break;
-      if (hit.onBoundary) return Status2D::kAmbiguous;
+      touches = touches || hit.onBoundary;
       outside += loops[hit.contour].sign();
     }
     const int inside = outside + loop.sign();
-    if ((outside * filled > 0) == (inside * filled > 0)) codes[loop.index] = Status2D::kWrongNesting;
+    if (touches) {
+      if (!loop.isThin) return Status2D::kAmbiguous;
+      codes[loop.index] = Status2D::kDegenerate;
+    } else if ((outside * filled > 0) == (inside * filled > 0)) {
+      codes[loop.index] = Status2D::kWrongNesting;
+    }
   }
   return Status2D::kOk;
 }
@@ -59,7 +66,7 @@ Status2D BooleanEngine::classifyNesting(const Profile2D& profile, std::vector<st
     Loop loop{i, profile[i].area()};
     Status2D& code = found.emplace_back(shapeCode(profile[i], loop.area, tolerance_));
     if (code != Status2D::kOk) continue;
-    if (findInside(profile[i].impl(), probeDistance(), tolerance_, loop.inside)) {
+    if (findInside(profile[i].impl(), probeDistance(), tolerance_, loop)) {
       loops.push_back(loop);
     } else {
       code = Status2D::kDegenerate;

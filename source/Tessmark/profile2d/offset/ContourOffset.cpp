@@ -94,7 +94,7 @@ private:
     const KxGeVector2d gap = to.offset.startPt() - from.offset.endPt();
     if (gap.length() <= 2 * epsilon()) return;
     if (gap.length() > 3 * epsilon()) {
-      if (opensGap(from, to)) {
+      if (opensGap(from, to) || needsCap(from, to)) {
         if (appendJoin(from, to)) return;
       } else if (outline_ == Outline::kSwept && gap.dotProduct(from.source.tangentAt(1)) < 0 &&
                  gap.dotProduct(to.source.tangentAt(0)) < 0) {
@@ -109,6 +109,14 @@ private:
     if (std::abs(to.distance) <= 3 * epsilon()) return false;
     const double leftTurn = crossProduct2d(from.source.tangentAt(1), to.source.tangentAt(0));
     return (to.distance < 0 ? leftTurn : -leftTurn) > gEpsNor && isAtCorner(to.source.startPt(), from);
+  }
+
+  /// At a cusp the tangents do not tell to which side the contour turns. A round join does no harm on the wrong side,
+  /// as all that it sweeps is within the distance of the vertex.
+  bool needsCap(const Side& from, const Side& to) const {
+    constexpr double kCuspCosine = -0.999;
+    return outline_ == Outline::kSwept && join_ == OffsetJoin::kRound &&
+           from.source.tangentAt(1).dotProduct(to.source.tangentAt(0)) < kCuspCosine;
   }
 
   bool isAtCorner(const KxGePoint2d& point, const Side& from) const {
@@ -160,7 +168,8 @@ private:
   }
 
   bool appendRound(const Side& from, const Side& to) {
-    const double turn = signedAngle2d(from.source.tangentAt(1), to.source.tangentAt(0));
+    double turn = signedAngle2d(from.source.tangentAt(1), to.source.tangentAt(0));
+    if (turn * to.distance > 0) turn -= std::copysign(kTwoPi, turn);
     const CachedSeg2D arc(from.offset.endPt(), to.offset.startPt(), std::tan(turn / 4));
     if (arc.kind() != SegmentKind::kArc || !isAtCorner(arc.center(), from)) return false;
     out_.appendSegmentTo(arc.bulge(), arc.endPt(), from.offset.tag());

@@ -14,10 +14,17 @@ using namespace Tolvar;
 const Vector3d kUp(0, 0, 1);
 
 /// Times `make`, which must give a body of about as many faces as the size of the run.
+///
+/// Both sizes hold equally many faces before they release them. Otherwise a small body would be built again and again
+/// in memory that is still in the processor's cache, and a large one never.
 template <class Make>
 void construct(benchmark::State& state, Make make) {
-  for (auto _ : state) {
-    const double share = static_cast<double>(make().faceCount()) / static_cast<double>(state.range(0));
+  constexpr std::int64_t kFacesHeld = 100'000;
+  const std::int64_t batch = kFacesHeld / state.range(0);
+  while (state.KeepRunningBatch(batch)) {
+    std::vector<Body> held;
+    while (std::ssize(held) < batch) held.push_back(make());
+    const double share = held.back().faceCount() / static_cast<double>(state.range(0));
     if (std::abs(share - 1) > 0.05) state.SkipWithError("the body has the wrong number of faces");
   }
 }

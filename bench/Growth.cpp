@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace bench {
 namespace {
 
@@ -59,6 +63,12 @@ bool measureGrowth(const char* name, void (*workload)(benchmark::State&), Growth
 }  // namespace bench
 
 int main(int argc, char** argv) {
+#ifdef __GLIBC__
+  // The heap keeps what a small workload frees, but would hand a large one's memory back to the system and fetch it
+  // anew in each iteration. A ratio would then measure page faults.
+  mallopt(M_TRIM_THRESHOLD, -1);
+  mallopt(M_MMAP_MAX, 0);
+#endif
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
   bench::GrowthReporter reporter;

@@ -7,6 +7,7 @@
 #include "Tessmark/core/topology/Creation.h"
 #include "Tessmark/core/topology/PointOrder.h"
 #include "platform/kernel/api/WireApi.h"
+#include "platform/kernel/solid/Lumps.h"
 
 namespace Tolvar {
 namespace {
@@ -26,7 +27,7 @@ struct PointLess {
 class Unflattener {
 public:
   Unflattener(const solid::Polyhedron& shape, Body& body)
-      : shape_(shape), body_(body), data_(BodyData::editInPlace(body)), vertices_(shape.pointCount()) {}
+      : shape_(shape), body_(body), data_(BodyData::editInPlace(body)), vertices_(shape.pointCount()), edges_(shape.cornerCount()) {}
 
   void addFace(Index index) {
     Face& face = *createFace(&body_);
@@ -38,25 +39,33 @@ public:
     face.setEdgeLoop(loops.size() > 1 ? outline.prev() : &outline);
   }
 
-private:
-  Edge& addLoop(Face& face, Index loop) {
-    Edge* last = nullptr;
-    for (const Index corner : shape_.cornersOfLoop(loop)) {
-      const solid::Corner& source = shape_.corners[corner];
-      Edge& edge = *data_.pool().make<Edge>();
-      edge.setFace(&face);
-      edge.setVertex(vertexAt(source.point));
-      edge.setFlags(source.attribute == kNoFlags ? 0 : source.attribute);
-      linkEdges(edge, last ? *last->next() : edge);
-      if (last) linkEdges(*last, edge);
-      last = &edge;
+  /// Gives the edges of all faces the kernel's partners, each two as a ring of their own.
+  void copyPartners() {
+    for (const Index corner : solid::indicesOf(edges_)) {
+      Edge* const partner = edges_[shape_.corners[corner].partner];
+      edges_[corner]->setPartner(partner);
+      edges_[corner]->setRingNext(partner);
     }
-    return *last->next();
+    data_.edgeCount = static_cast<std::int32_t>(edges_.size());
   }
 
-  Vertex* vertexAt(Index point) {
+private:
+  Edge& addLoop(Face& face, Index loop) {
+    const solid::IndexRange corners = shape_.cornersOfLoop(loop);
+    EntityPool& pool = data_.pool();
+    for (const Index corner : corners) {
+      const solid::Corner& source = shape_.corners[corner];
+      Edge& edge = *(edges_[corner] = pool.make<Edge>());
+      edge.setFace(&face);
+      edge.setVertex(vertices_[source.point] ? vertices_[source.point] : addVertex(source.point));
+      edge.setFlags(source.attribute == kNoFlags ? 0 : source.attribute);
+    }
+    for (const Index corner : corners) linkEdges(*edges_[corner], *edges_[shape_.corners[corner].next]);
+    return *edges_[corners.first];
+  }
+
+  Vertex* addVertex(Index point) {
     Vertex*& vertex = vertices_[point];
-    if (vertex) return vertex;
     // The points of a clean shape are known to differ, which spares the search.
     const SPAposition& position = shape_.points[point];
     Vertex*& atSamePlace = shape_.isClean ? vertex : pointIndex_[position];
@@ -67,15 +76,22 @@ private:
   const solid::Polyhedron& shape_;
   Body& body_;
   BodyData& data_;
-  std::vector<Vertex*> vertices_;
+  std::vector<Vertex*> vertices_;  // one for each point
+  std::vector<Edge*> edges_;  // one for each corner
   std::map<SPAposition, Vertex*, PointLess> pointIndex_;
 };
 
 void fillBody(const BODY& source, Body& body) {
   Unflattener unflattener(source.shape(), body);
   for (const Index face : source.shape().faces()) unflattener.addFace(face);
-  body.data().setPartnerEdges();
-  body.mergeCoplanarEntities(true, true, nullptr);
+  if (source.has_maximal_faces() && solid::isManifold(source.shape())) {
+    // Pairing would find the kernel's partners, and merging would only sort the faces.
+    unflattener.copyPartners();
+    body.data().sortFacesByArea();
+  } else {
+    body.data().setPartnerEdges();
+    body.mergeCoplanarEntities(true, true, nullptr);
+  }
 }
 
 }  // namespace

@@ -1,6 +1,3 @@
-#include <algorithm>
-#include <cmath>
-
 #include <Tolvar/Body.h>
 
 #include "Tessmark/core/base/ModuleTol.h"
@@ -79,23 +76,6 @@ void closeSlitsAtHoles(BodyData& body, Face& face) {
   joiner.finish();
 }
 
-/// Faces of equal area keep their order.
-void sortFacesByArea(BodyData& body) {
-  std::vector<Face*> unsorted;
-  std::vector<std::pair<double, std::size_t>> keys;
-  unsorted.reserve(static_cast<std::size_t>(std::max(body.faceCount, 0)));
-  keys.reserve(unsorted.capacity());
-  for (Face& face : faces(body)) {
-    const double area = face.data().area();
-    keys.emplace_back(std::isnan(area) ? 0 : area, unsorted.size());
-    unsorted.push_back(&face);
-  }
-  std::sort(keys.begin(), keys.end());
-  std::vector<Face*> sorted(keys.size());
-  std::transform(keys.begin(), keys.end(), sorted.begin(), [&](const auto& key) { return unsorted[key.second]; });
-  body.setFaces(sorted);
-}
-
 }  // namespace
 
 void Body::mergeCoplanarEntities(bool, bool, TopologyChangeCallback*) {
@@ -109,7 +89,7 @@ void Body::mergeCoplanarEntities(bool, bool, TopologyChangeCallback*) {
   for (Face& face : faces(data))
     if (face.data().hasHoles()) closeSlitsAtHoles(data, face);
   removeCollinearVertices(data, tol.line);
-  sortFacesByArea(data);
+  data.sortFacesByArea();
 }
 
 }  // namespace Tolvar

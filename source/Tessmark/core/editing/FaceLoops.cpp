@@ -64,6 +64,18 @@ std::vector<Edge*> placeHoles(const std::vector<Edge*>& holes, const std::vector
   return strays;
 }
 
+/// Whether the face is one loop that passes no vertex twice, which rebuilding would leave as it is.
+bool isSimple(const Face& face) {
+  if (face.data().hasHoles()) return false;
+  bool repeats = false;
+  for (const Edge& edge : edges(face)) {
+    repeats |= edge.vertex()->scratch.isSet();
+    edge.vertex()->scratch.set(&edge);
+  }
+  for (const Edge& edge : edges(face)) edge.vertex()->scratch.clear();
+  return !repeats;
+}
+
 /// Takes the loops of one face apart into chains of the edges that stay, and joins these again.
 class LoopRebuilder {
 public:
@@ -211,6 +223,7 @@ std::vector<Edge*> distributeLoops(BodyData& body, Face& face, const std::vector
 
 void rebuildFaceLoops(Body& body, Face& face) {
   if (face.area() <= kNegligibleArea) return body.deleteFace(&face);
+  if (isSimple(face)) return face.setEdgeLoop(face.loopFirstEdge(0));
 
   const KxGeVector3d normal = normalOf(face);
   LoopRebuilder rebuilder(face);

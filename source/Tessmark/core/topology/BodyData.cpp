@@ -1,5 +1,8 @@
 #include "Tessmark/core/topology/BodyData.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "Tessmark/core/topology/Cloning.h"
 #include "Tessmark/core/topology/Traversal.h"
 
@@ -190,6 +193,22 @@ void BodyData::setFaces(const std::vector<Face*>& faces) {
     if (previous) previous->setNext(face);
     previous = face;
   }
+}
+
+void BodyData::sortFacesByArea() {
+  std::vector<Face*> unsorted;
+  std::vector<std::pair<double, std::size_t>> keys;
+  unsorted.reserve(static_cast<std::size_t>(std::max(faceCount, 0)));
+  keys.reserve(unsorted.capacity());
+  for (Face& face : faces(*this)) {
+    const double area = face.data().area();
+    keys.emplace_back(std::isnan(area) ? 0 : area, unsorted.size());
+    unsorted.push_back(&face);
+  }
+  std::sort(keys.begin(), keys.end());
+  std::vector<Face*> sorted(keys.size());
+  std::transform(keys.begin(), keys.end(), sorted.begin(), [&](const auto& key) { return unsorted[key.second]; });
+  setFaces(sorted);
 }
 
 }  // namespace Tolvar

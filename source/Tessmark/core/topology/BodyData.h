@@ -96,6 +96,8 @@ public:
   void linkSurface(Surface& surface);
   /// Makes these the faces of the body, in this order.
   void setFaces(const std::vector<Face*>& faces);
+  /// From the smallest to the largest. Faces of equal area keep their order.
+  void sortFacesByArea();
 
   /// Where new entities of this body come from.
   EntityPool& pool() {

@@ -34,11 +34,10 @@ clash_type classify(const BODY& first, const BODY& second) {
 outcome api_boolean(const BODY* tool, BODY* blank, BOOL_TYPE type, std::unique_ptr<BODY>* separateResult) {
   return api_block([&] {
     solid::Polyhedron result = combine(required(blank), required(tool), type);
-    if (separateResult) {
-      *separateResult = std::make_unique<BODY>(std::move(result));
-    } else {
-      blank->reset(std::move(result));
-    }
+    if (separateResult) *separateResult = std::make_unique<BODY>();
+    BODY& target = separateResult ? **separateResult : *blank;
+    target.reset(std::move(result));
+    target.set_maximal_faces();
   });
 }
 

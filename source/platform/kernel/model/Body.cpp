@@ -15,6 +15,7 @@ void BODY::reset(solid::Polyhedron shape, std::vector<Chain> chains) {
   shape_ = std::move(shape);
   chains_ = std::move(chains);
   halfSpace_.reset();
+  hasMaximalFaces_ = false;
   entities_.reset();
   welded_.reset();
   locator_.reset();

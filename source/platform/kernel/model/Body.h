@@ -33,6 +33,10 @@ public:
   const std::optional<solid::Plane>& half_space() const { return halfSpace_; }
   void set_half_space(const solid::Plane& plane) { halfSpace_ = plane; }
 
+  /// Set on the result of a Boolean, which is clean and has neither coplanar neighbours nor needless vertices.
+  bool has_maximal_faces() const { return hasMaximalFaces_; }
+  void set_maximal_faces() { hasMaximalFaces_ = true; }
+
   /// The first lump, or null.
   const LUMP* lump() const;
   const EntityArena& entities() const;
@@ -44,6 +48,7 @@ private:
   solid::Polyhedron shape_;
   std::vector<Chain> chains_;
   std::optional<solid::Plane> halfSpace_;
+  bool hasMaximalFaces_ = false;
 
   mutable std::unique_ptr<const EntityArena> entities_;
   mutable std::unique_ptr<const solid::Polyhedron> welded_;

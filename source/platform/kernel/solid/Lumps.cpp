@@ -113,4 +113,22 @@ std::vector<Lump> findLumps(const Polyhedron& polyhedron) {
   return lumps;
 }
 
+bool isManifold(const Polyhedron& polyhedron) {
+  std::vector<std::uint8_t> isWalked(polyhedron.points.size());
+  std::vector<Index> lastHub(polyhedron.points.size(), kNone);
+  Index cornersMet = 0;
+  for (const Index first : indicesOf(polyhedron.corners)) {
+    const Index hub = polyhedron.from(first);
+    if (std::exchange(isWalked[hub], std::uint8_t{1}) != 0) continue;
+    Index corner = first;
+    do {
+      const Corner& back = polyhedron.corners[polyhedron.corners[corner].partner];
+      if (std::exchange(lastHub[back.point], hub) == hub) return false;
+      ++cornersMet;
+      corner = back.next;
+    } while (corner != first);
+  }
+  return cornersMet == polyhedron.cornerCount();
+}
+
 }  // namespace solid

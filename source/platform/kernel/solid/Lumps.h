@@ -21,4 +21,8 @@ Polyhedron withoutFlatShells(Polyhedron polyhedron);
 /// The lumps of a welded polyhedron. An open shell, or one that is inside out and in no other, is a lump of its own.
 std::vector<Lump> findLumps(const Polyhedron& polyhedron);
 
+/// Whether a clean polyhedron nowhere touches itself: the faces round each point form one fan, and no two edges join
+/// the same two points.
+bool isManifold(const Polyhedron& polyhedron);
+
 }  // namespace solid

@@ -1,9 +1,11 @@
 #include <cmath>
+#include <numbers>
 
 #include "Growth.h"
 #include "platform/kernel/solid/Boolean.h"
 #include "platform/kernel/solid/Check.h"
 #include "platform/kernel/solid/PointLocator.h"
+#include "platform/kernel/solid/Sweep.h"
 
 namespace {
 
@@ -23,13 +25,26 @@ solid::Polyhedron slab(int side) {
   return combine(solid::makeBlock({}, {size, 0, 0}, {0, size, 0}, {0, 0, 1}), holes, solid::Operation::kSubtract);
 }
 
-void checkSlab(benchmark::State& state) {
-  const solid::Polyhedron shape = slab(sideOf(state));
+void check(benchmark::State& state, const solid::Polyhedron& shape) {
   for (auto _ : state) {
-    if (!findProblems(shape, solid::CheckDepth::kGeometry).empty()) state.SkipWithError("the slab is not sound");
+    if (!findProblems(shape, solid::CheckDepth::kGeometry).empty()) state.SkipWithError("the shape is not sound");
   }
 }
+
+void checkSlab(benchmark::State& state) { check(state, slab(sideOf(state))); }
 BENCHMARK_GROWTH(checkSlab, 400, 4'000, 20);
+
+void checkSlantingRod(benchmark::State& state) {
+  solid::Polyhedron disc;
+  for (int corner = 0; corner < state.range(0); ++corner) {
+    const double angle = 2 * std::numbers::pi * corner / static_cast<double>(state.range(0));
+    disc.addCorner(disc.addPoint({std::cos(angle), std::sin(angle), 0}));
+  }
+  disc.closeLoop();
+  disc.closeFace();
+  check(state, sweep(disc, Vec3{10, 10, 10}));
+}
+BENCHMARK_GROWTH(checkSlantingRod, 400, 4'000, 20);
 
 void locateInSlab(benchmark::State& state) {
   const int side = sideOf(state);

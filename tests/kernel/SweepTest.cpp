@@ -123,6 +123,7 @@ TEST(Sweep, RefusesWhatIsNoSolid) {
       through({{}, {0, 0, 9}, {5, 0, 9}, {5, 0, 4}, {-5, 0, 4}}),
       {through({{}, {0, 0, 1}})[0], through({{0, 0, 2}, {0, 0, 3}})[0]},
       {arc({}, {0.5, 0, 0.5}, {0.5, 0, 0})},
+      {arc({}, {1e300, 0, 1e300}, {1e300, 0, 1e300 / 2})},
   };
   for (const Path& path : paths) EXPECT_THROW(sweep(bar(), path), Failure) << &path - paths;
   EXPECT_THROW(sweep(block({}, {1, 1, 1}), Vec3{0, 0, 1}), Failure);

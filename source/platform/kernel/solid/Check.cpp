@@ -12,6 +12,23 @@
 namespace solid {
 namespace {
 
+/// The points in axes that follow the longest edge and its face. In these, the boxes of a turned body's faces are as
+/// tight as those of an upright one's; the long facets of a slanting pipe would otherwise all overlap.
+std::vector<Vec3> alignedPoints(const Polyhedron& polyhedron) {
+  Vec3 longest, normal;
+  for (const Index corner : indicesOf(polyhedron.corners)) {
+    const Vec3 step = polyhedron.segment(corner).direction();
+    if (squaredLength(step) <= squaredLength(longest)) continue;
+    longest = step;
+    normal = polyhedron.planes[polyhedron.corners[corner].face].normal;
+  }
+  const Vec3 x = normalized(longest), y = normalized(cross(normal, x)), z = cross(x, y);
+  std::vector<Vec3> points = polyhedron.points;
+  if (!(squaredLength(z) > 0.5)) return points;
+  for (Vec3& point : points) point = {dot(point, x), dot(point, y), dot(point, z)};
+  return points;
+}
+
 class Checker {
 public:
   Checker(const Polyhedron& polyhedron, std::size_t limit) : polyhedron_(polyhedron), limit_(limit) {}
@@ -100,13 +117,15 @@ private:
 
   void checkGeometry() {
     FaceFlaws flaws(polyhedron_);
+    const std::vector<Vec3> points = alignedPoints(polyhedron_);
     std::vector<Box> boxes(polyhedron_.planes.size());
     for (const Index face : polyhedron_.faces()) {
       if (const char* const flaw = flaws.findIn(face)) {
         report("face", face, flaw);
-      } else {
-        boxes[face] = faceBox(polyhedron_, face).grown(kTolerance);
+        continue;
       }
+      for (const Index corner : polyhedron_.cornersOfFace(face)) boxes[face].add(points[polyhedron_.from(corner)]);
+      boxes[face] = boxes[face].grown(kTolerance);
     }
     spatial::BoxTree(boxes).forEachPair([&](Index a, Index b) {
       if (const char* const flaw = flaws.findBetween(a, b)) {

@@ -22,6 +22,7 @@ double angleOf(const PathSegment& segment) {
   if (!(length(cross(normal, from)) > kTolerance)) throw Failure("an arc of the path has no radius");
   if (areWithin(kTolerance, from, to)) return kFullTurn;
   const double angle = std::atan2(dot(cross(from, to), normal), dot(cross(normal, from), cross(normal, to)));
+  if (std::isnan(angle)) throw Failure("an arc of the path is not finite");
   return angle > 0 ? angle : angle + kFullTurn;
 }
 

@@ -113,6 +113,7 @@ TEST(ProfileBoolean, FailsWithoutTouchingTheResult) {
     Status2D status;
   } cases[] = {
       {Profile2D(polyline({{0, 0}, {1, 0}})), kUnion, Status2D::kOpenContour},
+      {Profile2D(polygon({{0, 0}, {4, 0}, {std::nan(""), 4}})), kUnion, Status2D::kInvalidArgument},
       {Profile2D(square), kNone, Status2D::kInvalidArgument},
       {Profile2D(square), kSetFlags, Status2D::kInvalidArgument},
       {profileOf({square, square}), kUnion, Status2D::kWrongWinding},

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 
 #include "Tessmark/core/base/ModuleTol.h"
@@ -67,6 +68,26 @@ TEST(RandomProfileBoolean, LatticeShapesAsDrawnTurnedAndFarAway) { runChains(100
 
 TEST(RandomProfileBoolean, LatticeShapesThatMissByAboutTheTolerance) {
   for (const double noise : {5e-7, 2e-6, 8e-6}) runChains(20, noise);
+}
+
+TEST(RandomProfileBoolean, CurvesLoseWhatLiesInARegionOrOnItsBoundary) {
+  for (std::uint32_t seed = 0; seed < 100; ++seed) {
+    for (const KxGeMatrix2d& motion : support::planarPlacements()) {
+      LatticeContours random(seed);
+      Profile2D curves = moved(Profile2D(random.next()), motion), outside;
+      curves[0].setClosed(seed % 2 == 0);
+      const Profile2D region = moved(Profile2D(random.next()), motion);
+      ASSERT_EQ(Profile2DBoolOperation().subtractRegion(Profile2DBoolOperand(&curves), Profile2DBoolOperand(&region),
+                                                        outside),
+                Status2D::kOk);
+      for (int probe = 0; probe < 10; ++probe) {
+        KxGePoint2d point;
+        curves[0].evalPoint(random.between(0, curves[0].endParam()), point);
+        const auto holdsPoint = [&point](const Contour2D& part) { return part.isOn(point, nullptr, gModuleTol); };
+        ASSERT_NE(std::any_of(outside.begin(), outside.end(), holdsPoint), region.contains(point)) << seed;
+      }
+    }
+  }
 }
 
 }  // namespace

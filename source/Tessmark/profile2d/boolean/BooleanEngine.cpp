@@ -66,7 +66,9 @@ std::uint32_t BooleanEngine::addGroup(GroupKind kind, int priority) {
 Status2D BooleanEngine::addContour(std::uint32_t group, const IContour2D& contour, bool forceCopy) {
   if (groups_.empty() || group != groups_.size() - 1) return Status2D::kInvalidIndex;
   if (contour.isEmpty()) return Status2D::kEmpty;
-  if (contour.length() <= tolerance_) return Status2D::kDegenerate;
+  const double length = contour.length();
+  if (!std::isfinite(length)) return Status2D::kInvalidArgument;
+  if (length <= tolerance_) return Status2D::kDegenerate;
   if (groups_[group].isRegional()) {
     if (!contour.isClosed()) return Status2D::kOpenContour;
     if (contour.absArea() <= tolerance_ * tolerance_) return Status2D::kDegenerate;

@@ -92,7 +92,8 @@ public:
   /// Returns the index of the new group. A negative priority comes after all others.
   std::uint32_t addGroup(GroupKind kind, int priority);
   /// Only the last group takes contours (else `kInvalidIndex`), and a regional one no open contour (`kOpenContour`).
-  /// One that is `kEmpty`, or `kDegenerate` for want of length or a region's area, is passed over.
+  /// One that is `kEmpty`, or `kDegenerate` for want of length or a region's area, is passed over. One whose
+  /// length is not finite gives `kInvalidArgument`.
   Status2D addContour(std::uint32_t group, const IContour2D& contour, bool forceCopy = false);
   /// Stops at the first failure.
   Status2D addProfile(std::uint32_t group, const Profile2D& profile, bool forceCopy = false);

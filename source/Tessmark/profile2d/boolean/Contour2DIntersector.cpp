@@ -28,6 +28,7 @@ struct SegKey {
 
 /// An intersection of two segments. Its first side is the one that the sweep reaches later.
 struct Contact {
+  double opening = 0;  ///< Where on its axis the sweep reaches that side.
   SegKey later;
   SegKey earlier;
   Intersection2D record;
@@ -55,7 +56,7 @@ bool isJoint(const IContour2D& contour, const Segment& first, double t1, const S
   if ((first.index + 1) % contour.numVerts() != second.index) return false;
   const auto isAt = [&contour](double end, const Segment& segment, double t) {
     if (contour.numVerts() == 2) return isEqualWithTol(t, end, kParamSnap);
-    return std::abs(t - end) * segment.geometry.length() <= gModuleTol.equalPoint();
+    return std::abs(t - end) * segment.geometry().length() <= gModuleTol.equalPoint();
   };
   return isAt(1, first, t1) && isAt(0, second, t2);
 }
@@ -100,18 +101,15 @@ public:
 
   /// In the order of the sweep.
   std::vector<Contact> contacts() const {
-    std::vector<std::pair<double, Contact>> found;
-    forEachContact([&](const Contact& contact) {
-      found.emplace_back(opening(contact.later), contact);
+    std::vector<Contact> found;
+    forEachContact([&found](const Contact& contact) {
+      found.push_back(contact);
       return true;
     });
-    std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
-      return std::tie(a.first, a.second.later, a.second.earlier) < std::tie(b.first, b.second.later, b.second.earlier);
+    std::stable_sort(found.begin(), found.end(), [](const Contact& a, const Contact& b) {
+      return std::tie(a.opening, a.later, a.earlier) < std::tie(b.opening, b.later, b.earlier);
     });
-    std::vector<Contact> sorted;
-    sorted.reserve(found.size());
-    for (const auto& item : found) sorted.push_back(item.second);
-    return sorted;
+    return found;
   }
 
   /// Whether both sides of the contact are on one contour, and no more than the tolerance apart along it.
@@ -135,6 +133,7 @@ public:
     const spatial::BoxTree tree(places);
 
     std::vector<NearIntersection2D> found;
+    found.reserve(all.size());
     std::vector<bool> isTaken(all.size());
     std::vector<Approach> approaches;
     for (std::size_t seed = 0; seed < all.size(); ++seed) {
@@ -163,21 +162,24 @@ private:
     return {group, static_cast<std::uint32_t>(&member - trees_[group].segments().data())};
   }
 
-  /// Where on its axis the sweep reaches the segment.
-  double opening(SegKey key) const {
+  double openingOf(const CachedSeg2D& geometry) const {
     KxGeExtents2d box;
-    segment(key).geometry.addToExtents(box, 0);
+    geometry.addToExtents(box, 0);
     return box.transformBy(rotation()).minPoint().x;
   }
 
   template <class Visit>
   bool visitContacts(SegKey later, SegKey earlier, Visit& visit) const {
-    if (std::pair(opening(later), later) < std::pair(opening(earlier), earlier)) std::swap(later, earlier);
+    CachedSeg2D first = segment(later).geometry(), second = segment(earlier).geometry();
+    const double firstOpening = openingOf(first), secondOpening = openingOf(second);
+    if (std::tie(firstOpening, later) < std::tie(secondOpening, earlier)) {
+      std::swap(later, earlier);
+      std::swap(first, second);
+    }
     std::array<Intersection2D, 2> records;
-    const int count =
-        segment(later).geometry.intersectWith(segment(earlier).geometry, &records[0], &records[1], input_.tol_);
+    const int count = first.intersectWith(second, &records[0], &records[1], input_.tol_);
     for (const Intersection2D& record : std::span(records).first(recordCount(count))) {
-      const Contact contact{later, earlier, record};
+      const Contact contact{std::max(firstOpening, secondOpening), later, earlier, record};
       if (!isBetweenNeighbours(contact) && !visit(contact)) return false;
     }
     return true;
@@ -193,7 +195,7 @@ private:
 
   /// A vertex within the tolerance stands for its segment, so that cutting there leaves no stub.
   Approach approach(SegKey key, const KxGePoint2d& point) const {
-    const CachedSeg2D& geometry = segment(key).geometry;
+    const CachedSeg2D geometry = segment(key).geometry();
     const double toStart = point.distanceTo(geometry.startPt()), toEnd = point.distanceTo(geometry.endPt());
     if (std::min(toStart, toEnd) <= tolerance_) return {key, toStart <= toEnd ? 0.0 : 1.0, std::min(toStart, toEnd)};
     KxGePoint2d closest;
@@ -216,6 +218,7 @@ private:
     // Equal keys are equal approaches.
     std::sort(approaches.begin(), approaches.end(), [](const Approach& a, const Approach& b) { return a.key < b.key; });
     std::vector<ContourPass> passes;
+    passes.reserve(2);
     for (auto next = approaches.begin(); next != approaches.end();) {
       const Entry& owner = entry(next->key);
       const std::size_t first = passes.size();
@@ -277,7 +280,7 @@ int Contour2DIntersector::totalSegments() const {
 int Contour2DIntersector::collectIntersections(std::vector<ContourIntersection2D>& out) const {
   const Sweep sweep(*this, 0);
   const std::vector<Contact> contacts = sweep.contacts();
-  for (const auto& [later, earlier, record] : contacts) {
+  for (const auto& [opening, later, earlier, record] : contacts) {
     out.push_back({{record.point, sweep.segment(later).index + record.param1,
                     sweep.segment(earlier).index + record.param2, contourLevel(record.kind)},
                    sweep.entry(later).id,

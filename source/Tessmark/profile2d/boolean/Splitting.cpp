@@ -18,6 +18,7 @@ std::vector<NearIntersection2D> BooleanEngine::findNearIntersections(bool within
 std::vector<std::vector<BooleanEngine::Split>> BooleanEngine::buildVertexNodes(
     std::span<const NearIntersection2D> places) {
   std::vector<std::vector<Split>> splits(records_.size());
+  nodes_.reserve(places.size() + records_.size());
   for (const NearIntersection2D& place : places) {
     const int node = static_cast<int>(nodes_.size());
     nodes_.push_back({place.point});
@@ -29,6 +30,9 @@ std::vector<std::vector<BooleanEngine::Split>> BooleanEngine::buildVertexNodes(
 Status2D BooleanEngine::splitContours(bool withinGroups) {
   std::vector<std::vector<Split>> splits = buildVertexNodes(findNearIntersections(withinGroups));
   if (!nodes_.empty()) flags_ |= RunFlag::kContoursMeet;
+  std::size_t mostEdges = 0;
+  for (const std::vector<Split>& ofRecord : splits) mostEdges += ofRecord.size() + 1;
+  edges_.reserve(mostEdges);
   for (std::size_t i = 0; i < records_.size(); ++i) {
     if (const Status2D status = splitRecord(records_[i], splits[i]); isFailure(status)) return status;
   }

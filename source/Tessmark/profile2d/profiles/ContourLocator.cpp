@@ -59,7 +59,7 @@ std::span<const ContourLocator::Hit> ContourLocator::locate(const KxGePoint2d& p
   walkTo(point);
   hits_ = around_;
   tree_.forEachNear(point, tol.equalPoint(), [&](const SegmentTree::Segment& segment) {
-    if (!segment.geometry.isOn(point, nullptr, tol)) return;
+    if (!segment.geometry().isOn(point, nullptr, tol)) return;
     auto place = placeOf(segment.contour, hits_);
     if (place == hits_.end() || place->contour != segment.contour) place = hits_.insert(place, {segment.contour});
     place->onBoundary = true;
@@ -69,7 +69,7 @@ std::span<const ContourLocator::Hit> ContourLocator::locate(const KxGePoint2d& p
 
 void ContourLocator::walkTo(const KxGePoint2d& point) {
   tree_.forEachOnWay(position_, point, [&](const SegmentTree::Segment& segment) {
-    if (!crossesOddly(position_, point, segment.geometry)) return;
+    if (!crossesOddly(position_, point, segment.geometry())) return;
     const auto place = placeOf(segment.contour, around_);
     if (place != around_.end() && place->contour == segment.contour) {
       around_.erase(place);

@@ -20,7 +20,7 @@ public:
     bool onBoundary = false;
   };
 
-  /// The contours are closed. They are copied.
+  /// The contours are closed, and stay alive and unchanged.
   explicit ContourLocator(std::span<const IContour2D* const> contours);
 
   /// The contours that contain the point, boundary included, in their order. Valid until the next call.

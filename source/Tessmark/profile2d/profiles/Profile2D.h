@@ -102,6 +102,10 @@ public:
   Status2D setTagData(std::uint32_t value, std::uint32_t mask);
   /// Stretches the extents onto `target`. Along an axis on which it has no size, the profile is only moved.
   void fitToBox(const KxGeExtents2d& target, const ArcApproximation& approximation);
+  /// The same; the two flags have no effect.
+  void fitToBox(const KxGeExtents2d& target, bool, bool, const ArcApproximation& approximation) {
+    fitToBox(target, approximation);
+  }
   /// Scales to the width and height that are asked for and not zero, turns, then negates x or y, all about the origin.
   /// Outer contours stay outer contours, and holes holes.
   void scaleRotateMirror(double width, double height, bool fitWidth, bool fitHeight, bool mirrorX, bool mirrorY,

@@ -42,14 +42,14 @@ SegmentTree::SegmentTree(std::span<const IContour2D* const> contours, const KxGe
   segments_.reserve(count);
   for (std::uint32_t contour = 0; contour < contours.size(); ++contour) {
     for (int index = 0, end = contours[contour]->numSegs(); index < end; ++index) {
-      segments_.push_back({contours[contour]->segmentAt(index), contour, index});
+      segments_.push_back({contours[contour], contour, index});
     }
   }
 
   std::vector<spatial::Box> boxes;
   boxes.reserve(count);
   for (const Segment& segment : segments_) {
-    const CachedSeg2D& geometry = segment.geometry;
+    const CachedSeg2D geometry = segment.geometry();
     KxGeExtents2d box;
     BulgeSeg2D(rotation_ * geometry.startPt(), rotation_ * geometry.endPt(), geometry.bulge())
         .addToExtents(box, margin);

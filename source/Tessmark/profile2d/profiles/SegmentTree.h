@@ -18,12 +18,14 @@ KxGeVector2d principalAxis(std::span<const IContour2D* const> contours);
 class SegmentTree {
 public:
   struct Segment {
-    CachedSeg2D geometry;
+    const IContour2D* owner = nullptr;
     std::uint32_t contour = 0;  ///< The position of its contour in the list that the tree was made of.
     int index = 0;              ///< Its index in that contour.
+
+    CachedSeg2D geometry() const { return owner->segmentAt(index); }
   };
 
-  /// Copies the segments, and grows their boxes by `margin`.
+  /// The contours stay alive and unchanged. The boxes are grown by `margin`.
   SegmentTree(std::span<const IContour2D* const> contours, const KxGeVector2d& axis, double margin);
 
   /// In the order of the contours, and of the segments in each.

@@ -43,10 +43,13 @@ std::unique_ptr<BODY> halfSpaceOfSlice(const BODY* body, const SPAposition& posi
 /// Cuts the body in place, or into a separate result. False when nothing was cut.
 bool sectionAcisBody(BODY* body, const SPAposition& position, const SPAunit_vector& direction,
                      std::unique_ptr<BODY>* separateResult = nullptr) {
-  const std::unique_ptr<BODY> sheet = halfSpaceOfSlice(body, position, direction);
-  if (!sheet || !bodiesClash(sheet.get(), body)) return false;
-  const outcome cut = api_boolean(sheet.get(), body, INTERSECTION, separateResult);
-  return kLog.check(cut, "api_boolean", separateResult ? 91 : 96);
+  std::unique_ptr<BODY> sheet = halfSpaceOfSlice(body, position, direction);
+  if (!sheet) return false;
+  const bool isCut =
+      bodiesClash(sheet.get(), body) &&
+      kLog.check(api_boolean(sheet.get(), body, INTERSECTION, separateResult), "api_boolean", separateResult ? 91 : 96);
+  kLog.check(api_del_entity(std::move(sheet)), "api_del_entity", 109);
+  return isCut;
 }
 
 /// Whether the body has several lumps. If so, `lumps` holds a copy of each.
@@ -70,6 +73,7 @@ bool findNearestLump(const BODY* lump, const SPAposition& position, const SPAuni
 
   std::unique_ptr<BODY> slice;
   if (!kLog.check(api_planar_slice(lump, position, direction, slice), "api_planar_slice", 183) || !slice) return false;
+  kLog.check(api_del_entity(std::move(slice)), "api_del_entity", 187);
   bestDistance = distance;
   return true;
 }

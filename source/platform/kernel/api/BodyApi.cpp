@@ -39,7 +39,7 @@ outcome api_combine_body(const BODY* from, BODY* into) {
 
 outcome api_separate_body(const BODY* body, std::vector<std::unique_ptr<BODY>>& lumps) {
   return api_block([&] {
-    const solid::Polyhedron& shape = required(body).welded();
+    const solid::Polyhedron shape = required(body).welded();
     std::vector<std::unique_ptr<BODY>> bodies;
     for (const solid::Lump& lump : solid::findLumps(shape)) {
       std::vector<solid::Index> faces;
@@ -69,9 +69,5 @@ outcome api_delent(std::unique_ptr<ENTITY> entity) {
 }
 
 outcome api_del_entity(std::unique_ptr<ENTITY> entity) { return api_delent(std::move(entity)); }
-
-outcome api_del_entity_list(ENTITY_LIST& entities) {
-  return api_block([&] { entities.clear(); });
-}
 
 outcome api_logging(bool) { return {}; }

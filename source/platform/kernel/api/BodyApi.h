@@ -30,8 +30,6 @@ outcome api_change_body_trans(BODY* body);
 /// Deletes an entity that no body holds.
 outcome api_delent(std::unique_ptr<ENTITY> entity);
 outcome api_del_entity(std::unique_ptr<ENTITY> entity);
-/// Empties the list, and deletes the entities that it has adopted.
-outcome api_del_entity_list(ENTITY_LIST& entities);
 
 /// Inert: the kernel keeps no history to roll back.
 outcome api_logging(bool on);

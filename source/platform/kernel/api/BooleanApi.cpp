@@ -17,15 +17,14 @@ solid::Operation operationOf(BOOL_TYPE type) {
 
 solid::Polyhedron combine(const BODY& blank, const BODY& tool, BOOL_TYPE type) {
   const std::optional<solid::Plane>& halfSpace = tool.half_space();
-  if (!halfSpace) return solid::combine(blank.welded(), tool.welded(), operationOf(type));
+  if (!halfSpace) return solid::combine(blank.shape(), tool.shape(), operationOf(type));
   if (type == UNION) sys_error("the union with a half-space has no bounds");
-  return solid::cut(blank.welded(), type == INTERSECTION ? *halfSpace : halfSpace->reversed());
+  return solid::cut(blank.shape(), type == INTERSECTION ? *halfSpace : halfSpace->reversed());
 }
 
 clash_type classify(const BODY& first, const BODY& second) {
-  if (first.half_space())
-    return solid::cutsThrough(second.welded(), *first.half_space()) ? CLASH_INTERLOCK : CLASH_NONE;
-  const solid::Clash clash = solid::clash(first.welded(), second.welded());
+  if (first.half_space()) return solid::cutsThrough(second.shape(), *first.half_space()) ? CLASH_INTERLOCK : CLASH_NONE;
+  const solid::Clash clash = solid::clash(first.shape(), second.shape());
   return clash == solid::Clash::kApart ? CLASH_NONE : clash == solid::Clash::kTouching ? CLASH_ABUTS : CLASH_INTERLOCK;
 }
 
@@ -51,7 +50,7 @@ outcome api_planar_slice(const BODY* body, const SPAposition& position, const SP
   return api_block([&] {
     const solid::Plane plane{position, normalized(normal)};
     if (!isFinite(plane.root) || !isFinite(plane.normal) || plane.normal == SPAvector{}) sys_error("that is no plane");
-    solid::Polyhedron sheet = solid::slice(required(body).welded(), plane);
+    solid::Polyhedron sheet = solid::slice(required(body).shape(), plane);
     slice = sheet.isEmpty() ? nullptr : std::make_unique<BODY>(std::move(sheet));
   });
 }

@@ -11,13 +11,14 @@ BODY::BODY(solid::Polyhedron shape, std::vector<Chain> chains)
 
 BODY::~BODY() = default;
 
+solid::Polyhedron BODY::welded() const { return shape_.isClean ? shape_ : solid::weld(shape_); }
+
 void BODY::reset(solid::Polyhedron shape, std::vector<Chain> chains) {
   shape_ = std::move(shape);
   chains_ = std::move(chains);
   halfSpace_.reset();
   hasMaximalFaces_ = false;
   entities_.reset();
-  welded_.reset();
   locator_.reset();
 }
 
@@ -32,12 +33,6 @@ const LUMP* BODY::lump() const { return entities().lumps.empty() ? nullptr : &en
 const EntityArena& BODY::entities() const {
   if (!entities_) entities_ = std::make_unique<EntityArena>(*this);
   return *entities_;
-}
-
-const solid::Polyhedron& BODY::welded() const {
-  if (shape_.isClean) return shape_;
-  if (!welded_) welded_ = std::make_unique<solid::Polyhedron>(solid::weld(shape_));
-  return *welded_;
 }
 
 const solid::PointLocator& BODY::locator() const {

@@ -15,8 +15,8 @@ class PointLocator;
 /// A kernel body: faces, wires, or both.
 ///
 /// Its truth is the flat shape, on which all algorithms work, so a chain of operations never makes a linked entity.
-/// Those, the welded shape and the point index are derived on first use, and dropped when the body changes. A body has
-/// no transform of its own. To make one with edge attributes, put their words (`ATTRIB::word`) into the shape.
+/// Those and the point index are derived on first use, and dropped when the body changes. A body has no transform of
+/// its own. To make one with edge attributes, put their words (`ATTRIB::word`) into the shape.
 class BODY final : public ENTITY {
 public:
   explicit BODY(solid::Polyhedron shape = {}, std::vector<Chain> chains = {});
@@ -24,6 +24,8 @@ public:
 
   const solid::Polyhedron& shape() const { return shape_; }
   const std::vector<Chain>& chains() const { return chains_; }
+  /// A stitched copy of the shape. Throws `solid::Failure` when it has a point that is not finite.
+  solid::Polyhedron welded() const;
   /// Replaces the whole content.
   void reset(solid::Polyhedron shape, std::vector<Chain> chains = {});
   /// Adds the content of another body.
@@ -40,8 +42,6 @@ public:
   /// The first lump, or null.
   const LUMP* lump() const;
   const EntityArena& entities() const;
-  /// The shape, stitched. Throws `solid::Failure` when it has a point that is not finite.
-  const solid::Polyhedron& welded() const;
   const solid::PointLocator& locator() const;
 
 private:
@@ -51,7 +51,6 @@ private:
   bool hasMaximalFaces_ = false;
 
   mutable std::unique_ptr<const EntityArena> entities_;
-  mutable std::unique_ptr<const solid::Polyhedron> welded_;
   mutable std::unique_ptr<const solid::PointLocator> locator_;
 };
 

@@ -64,7 +64,6 @@ public:
     adopted_.push_back(std::move(entity));
     add(adopted_.back().get());
   }
-  void clear() { *this = {}; }
 
   int count() const { return static_cast<int>(entities_.size()); }
   bool empty() const { return entities_.empty(); }

@@ -79,8 +79,8 @@ Vec3 perpendicularTo(const Vec3& normal) {
 /// vertex, so solids that touch share nothing and every lump is a manifold.
 class BodyWriter {
 public:
-  BodyWriter(const solid::Polyhedron& shape, To body, Index firstRecord)
-      : shape_(shape), solids_(solid::findLumps(shape)), body_(body), end_(firstRecord) {
+  BodyWriter(solid::Polyhedron shape, To body, Index firstRecord)
+      : shape_(std::move(shape)), solids_(solid::findLumps(shape_)), body_(body), end_(firstRecord) {
     numberEdges();
     numberVertices();
     Index shellCount = 0;
@@ -88,10 +88,10 @@ public:
 
     lumps_ = reserve(solid::sizeOf(solids_));
     shells_ = reserve(shellCount);
-    faces_ = reserve(shape.faceCount());
-    planes_ = reserve(shape.faceCount());
-    loops_ = reserve(shape.loopCount());
-    coedges_ = reserve(shape.cornerCount());
+    faces_ = reserve(shape_.faceCount());
+    planes_ = reserve(shape_.faceCount());
+    loops_ = reserve(shape_.loopCount());
+    coedges_ = reserve(shape_.cornerCount());
     edges_ = reserve(solid::sizeOf(edgeCorners_));
     lines_ = reserve(solid::sizeOf(edgeCorners_));
     vertices_ = reserve(solid::sizeOf(vertexCorners_));
@@ -242,7 +242,7 @@ private:
     }
   }
 
-  const solid::Polyhedron& shape_;
+  solid::Polyhedron shape_;
   std::vector<solid::Lump> solids_;
   std::vector<Index> edgeOf_, vertexOf_;            ///< by corner
   std::vector<Index> edgeCorners_, vertexCorners_;  ///< the first corner of each

@@ -52,12 +52,16 @@ outcome api_planar_slice(const BODY* body, const SPAposition& position, const SP
     if (!isFinite(plane.root) || !isFinite(plane.normal) || plane.normal == SPAvector{}) sys_error("that is no plane");
     solid::Polyhedron sheet = solid::slice(required(body).shape(), plane);
     slice = sheet.isEmpty() ? nullptr : std::make_unique<BODY>(std::move(sheet));
+    if (slice || !solid::cutsThrough(body->welded(), plane)) return;
+    slice = std::make_unique<BODY>();
+    slice->set_half_space(plane);
   });
 }
 
 outcome api_body_to_1d(BODY* sheet) {
   return api_block([&] {
-    const solid::Polyhedron& shape = required(sheet).shape();
+    if (required(sheet).half_space()) return;
+    const solid::Polyhedron& shape = sheet->shape();
     if (!solid::planeOfSheet(shape)) sys_error("the body is no planar sheet");
     sheet->set_half_space(shape.planes.front());
   });

@@ -16,7 +16,8 @@ outcome api_boolean(const BODY* tool, BODY* blank, BOOL_TYPE type, std::unique_p
 outcome api_unite(const BODY* tool, BODY* blank);
 
 /// What a solid has in common with a plane: a sheet with the plane's normal, whose loops are covered already. Null when
-/// they have no area in common.
+/// they have no area in common, unless the plane passes between lumps that touch it: that slice is a one-sided sheet
+/// without faces.
 outcome api_planar_slice(const BODY* body, const SPAposition& position, const SPAunit_vector& normal,
                          std::unique_ptr<BODY>& slice);
 

@@ -16,6 +16,18 @@ constexpr bool survives(Operation operation, Operand owner, Side side) {
   return side == (operation == Operation::kUnite ? Side::kOutside : Side::kInside);
 }
 
+Polyhedron verified(Polyhedron result, const Overlay& overlay) {
+  if (overlay.work.isDelicate && result.isClean) result = withoutFlatShells(weld(result));
+  if (!result.isClean) throw Failure("the result is not closed");
+  if (!overlay.work.isDelicate) return result;
+  std::vector<Index> nearFaces;
+  for (const Index face : result.faces()) {
+    if (faceBox(result, face).overlaps(overlay.zone)) nearFaces.push_back(face);
+  }
+  requireSound(extract(result, nearFaces), "the result", overlay.flawMargin);
+  return result;
+}
+
 }  // namespace
 
 Polyhedron combine(const Polyhedron& blank, const Polyhedron& tool, Operation operation) {
@@ -26,11 +38,7 @@ Polyhedron combine(const Polyhedron& blank, const Polyhedron& tool, Operation op
     for (const Index face : work.faces()) {
       if (!keepsAll && !survives(operation, work.ownerOf(face), overlay.sides[face])) work.retire(face);
     }
-    Polyhedron result = assemble(work);
-    if (work.isDelicate && result.isClean) result = withoutFlatShells(weld(result));
-    if (!result.isClean) throw Failure("the result is not closed");
-    if (work.isDelicate) requireSound(result, "the result");
-    return result;
+    return verified(assemble(work), overlay);
   });
 }
 

@@ -31,7 +31,8 @@ std::vector<Vec3> alignedPoints(const Polyhedron& polyhedron) {
 
 class Checker {
 public:
-  Checker(const Polyhedron& polyhedron, std::size_t limit) : polyhedron_(polyhedron), limit_(limit) {}
+  Checker(const Polyhedron& polyhedron, std::size_t limit, double margin)
+      : polyhedron_(polyhedron), limit_(limit), margin_(margin) {}
 
   /// Each stage relies on what those before it have shown.
   std::vector<std::string> run(CheckDepth depth) && {
@@ -116,7 +117,7 @@ private:
   }
 
   void checkGeometry() {
-    FaceFlaws flaws(polyhedron_);
+    FaceFlaws flaws(polyhedron_, margin_);
     const std::vector<Vec3> points = alignedPoints(polyhedron_);
     std::vector<Box> boxes(polyhedron_.planes.size());
     for (const Index face : polyhedron_.faces()) {
@@ -137,17 +138,18 @@ private:
 
   const Polyhedron& polyhedron_;
   std::size_t limit_;
+  double margin_;
   std::vector<std::string> problems_;
 };
 
 }  // namespace
 
 std::vector<std::string> findProblems(const Polyhedron& polyhedron, CheckDepth depth, std::size_t limit) {
-  return Checker(polyhedron, std::max<std::size_t>(limit, 1)).run(depth);
+  return Checker(polyhedron, std::max<std::size_t>(limit, 1), kFlawMargin).run(depth);
 }
 
-void requireSound(const Polyhedron& polyhedron, std::string_view subject) {
-  const std::vector<std::string> problems = findProblems(polyhedron, CheckDepth::kGeometry, 1);
+void requireSound(const Polyhedron& polyhedron, std::string_view subject, double margin) {
+  const std::vector<std::string> problems = Checker(polyhedron, 1, margin).run(CheckDepth::kGeometry);
   if (!problems.empty()) throw Failure(std::string(subject) + " is not sound: " + problems.front());
 }
 

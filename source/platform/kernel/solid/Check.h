@@ -9,6 +9,9 @@
 
 namespace solid {
 
+/// A flaw must be this deep to count: each of a few decisions in a Boolean may be off by a tolerance.
+inline constexpr double kFlawMargin = 10 * kTolerance;
+
 enum class CheckDepth {
   kLinks,    ///< indices, loops, partners and finite numbers: one linear pass
   kGeometry  ///< also warped faces, loops that cross or run the wrong way, and faces that pierce or overlap each other
@@ -22,6 +25,6 @@ enum class CheckDepth {
 std::vector<std::string> findProblems(const Polyhedron& polyhedron, CheckDepth depth, std::size_t limit = 100);
 
 /// Throws `Failure`, naming the subject and its first problem, unless the geometry is sound.
-void requireSound(const Polyhedron& polyhedron, std::string_view subject);
+void requireSound(const Polyhedron& polyhedron, std::string_view subject, double margin = kFlawMargin);
 
 }  // namespace solid

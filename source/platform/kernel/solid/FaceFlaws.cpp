@@ -11,14 +11,11 @@ namespace {
 
 using planar::PolygonIndex;
 
-/// A flaw must be this deep to count: each of a few decisions in a Boolean may be off by a tolerance.
-constexpr double kMargin = 10 * kTolerance;
-
 /// Faces that are looked at from both sides of a pair. For larger ones that would cost a pass per neighbour.
 constexpr Index kMostCornersOfSmallFace = 16;
 
 /// The plane of a triangle that spans the face, which needs no area. It has no normal if the face is only a needle.
-Plane spanningPlane(const Polyhedron& polyhedron, Index face) {
+Plane spanningPlane(const Polyhedron& polyhedron, Index face, double margin) {
   const IndexRange corners = polyhedron.cornersOfFace(face);
   const Vec3& root = polyhedron.start(corners.first);
   Vec3 axis, normal;
@@ -30,12 +27,12 @@ Plane spanningPlane(const Polyhedron& polyhedron, Index face) {
     const Vec3 product = cross(axis, polyhedron.start(corner) - root);
     if (squaredLength(product) > squaredLength(normal)) normal = product;
   }
-  if (length(normal) <= kMargin * length(axis)) return {};
+  if (length(normal) <= margin * length(axis)) return {};
   return {root, normalized(dot(normal, faceAreaVector(polyhedron, face)) < 0 ? -normal : normal)};
 }
 
-Plane flattestPlane(const Polyhedron& polyhedron, Index face) {
-  Plane best = spanningPlane(polyhedron, face);
+Plane flattestPlane(const Polyhedron& polyhedron, Index face, double margin) {
+  Plane best = spanningPlane(polyhedron, face, margin);
   if (best.normal == Vec3{}) return best;
   double leastWarp = reachOf(polyhedron, face, best).farthest();
   if (leastWarp <= kTolerance / 10) return best;
@@ -49,20 +46,20 @@ Plane flattestPlane(const Polyhedron& polyhedron, Index face) {
   return best;
 }
 
-bool straddles(const PolygonIndex::Edge& edge, const PolygonIndex::Edge& line) {
+bool straddles(const PolygonIndex::Edge& edge, const PolygonIndex::Edge& line, double margin) {
   const Vec2 step = line.end - line.start;
   const double first = cross(step, edge.start - line.start), second = cross(step, edge.end - line.start);
-  return std::min(-std::min(first, second), std::max(first, second)) > kMargin * length(step);
+  return std::min(-std::min(first, second), std::max(first, second)) > margin * length(step);
 }
 
 /// Whether the loops wind once or not at all round the points just beside the edge, as far as other edges leave room.
-bool windsRightlyBeside(const PolygonIndex& polygon, const PolygonIndex::Edge& edge) {
+bool windsRightlyBeside(const PolygonIndex& polygon, const PolygonIndex::Edge& edge, double margin) {
   const Vec2 step = edge.end - edge.start, middle = edge.start + step * 0.5;
-  if (length(step) <= kMargin) return true;
-  const Vec2 left = Vec2{-step.y, step.x} * (2 * kMargin / length(step));
-  const auto isWrong = [&polygon](Vec2 point) {
+  if (length(step) <= margin) return true;
+  const Vec2 left = Vec2{-step.y, step.x} * (2 * margin / length(step));
+  const auto isWrong = [&](Vec2 point) {
     const int winding = polygon.winding(point);
-    return (winding < 0 || winding > 1) && polygon.locate(point, kMargin) != planar::Containment::kOnBoundary;
+    return (winding < 0 || winding > 1) && polygon.locate(point, margin) != planar::Containment::kOnBoundary;
   };
   return !isWrong(middle + left) && !isWrong(middle - left);
 }
@@ -84,9 +81,10 @@ Segment traceOn(const Plane& plane, const Polyhedron& polyhedron, Index face, co
 
 }  // namespace
 
-FaceFlaws::FaceFlaws(const Polyhedron& polyhedron) : polyhedron_(polyhedron), indexed_(polyhedron.planes.size()) {
+FaceFlaws::FaceFlaws(const Polyhedron& polyhedron, double margin)
+    : polyhedron_(polyhedron), margin_(margin), indexed_(polyhedron.planes.size()) {
   planes_.reserve(polyhedron.planes.size());
-  for (const Index face : polyhedron.faces()) planes_.push_back(flattestPlane(polyhedron, face));
+  for (const Index face : polyhedron.faces()) planes_.push_back(flattestPlane(polyhedron, face, margin));
 }
 
 const IndexedFace& FaceFlaws::indexed(Index face) {
@@ -97,10 +95,10 @@ const IndexedFace& FaceFlaws::indexed(Index face) {
 const char* FaceFlaws::findIn(Index face) {
   const Plane& plane = planes_[face];
   if (plane.normal == Vec3{}) return nullptr;
-  if (!liesIn(polyhedron_, face, plane, kMargin)) return "is warped";
+  if (!liesIn(polyhedron_, face, plane, margin_)) return "is warped";
   if (const char* const flaw = findInLoops(face)) return flaw;
   const double areaAboutNormal = dot(faceAreaVector(polyhedron_, face), polyhedron_.planes[face].normal);
-  return areaAboutNormal < -kMargin * length(faceBox(polyhedron_, face).size()) ? "runs against its normal" : nullptr;
+  return areaAboutNormal < -margin_ * length(faceBox(polyhedron_, face).size()) ? "runs against its normal" : nullptr;
 }
 
 const char* FaceFlaws::findInLoops(Index face) {
@@ -113,12 +111,12 @@ const char* FaceFlaws::findInLoops(Index face) {
   for (const PolygonIndex::Edge& edge : polygon.edges()) {
     bool isCrossed = false;
     polygon.forEachEdgeIn(planar::boxAround(edge.start, edge.end), [&](const PolygonIndex::Edge& other) {
-      isCrossed = isCrossed || (straddles(edge, other) && straddles(other, edge));
+      isCrossed = isCrossed || (straddles(edge, other, margin_) && straddles(other, edge, margin_));
     });
     if (isCrossed) return "has edges that cross";
   }
   for (const PolygonIndex::Edge& edge : polygon.edges()) {
-    if (!windsRightlyBeside(polygon, edge)) return "has a loop that lies or runs wrongly";
+    if (!windsRightlyBeside(polygon, edge, margin_)) return "has a loop that lies or runs wrongly";
   }
   return nullptr;
 }
@@ -134,7 +132,7 @@ const char* FaceFlaws::findBetween(Index first, Index second) {
     if (dot(planes_[small].normal, planes_[large].normal) < 0) return nullptr;  // solids that touch
     return overlaps(small, large) || (areBothSmall && overlaps(large, small)) ? "overlaps" : nullptr;
   }
-  const bool crosses = (reach.nearest() > kMargin && pierces(small, large)) || foldsThrough(small, large) ||
+  const bool crosses = (reach.nearest() > margin_ && pierces(small, large)) || foldsThrough(small, large) ||
                        (areBothSmall && foldsThrough(large, small));
   return crosses ? "pierces" : nullptr;
 }
@@ -142,7 +140,7 @@ const char* FaceFlaws::findBetween(Index first, Index second) {
 /// Whether the line where the planes meet runs through the inside of both faces.
 bool FaceFlaws::pierces(Index small, Index large) {
   const Vec3 direction = cross(planes_[small].normal, planes_[large].normal);
-  const double margin = kMargin / length(direction);  // the flatter they meet, the less certain the line
+  const double margin = margin_ / length(direction);  // the flatter they meet, the less certain the line
   if (!std::isfinite(margin)) return false;
   const Segment trace = traceOn(planes_[large], polyhedron_, small, direction);
   for (const Segment& inSmall : indexed(small).insideOf(trace, margin)) {
@@ -167,7 +165,10 @@ bool FaceFlaws::foldsThrough(Index face, Index other) {
     const double rise = dot(planes_[face].normal, across);
     const double partnerRise = -dot(planes_[polyhedron_.corners[partner].face].normal, across);
     if (std::min(rise, partnerRise) > -kLeastSine || std::max(rise, partnerRise) < kLeastSine) continue;
-    if (!indexed(other).insideOf(edge, kMargin).empty()) return true;
+    if (liesIn(polyhedron_, face, plane, margin_) ||
+        liesIn(polyhedron_, polyhedron_.corners[partner].face, plane, margin_))
+      continue;
+    if (!indexed(other).insideOf(edge, margin_).empty()) return true;
   }
   return false;
 }
@@ -176,9 +177,9 @@ bool FaceFlaws::foldsThrough(Index face, Index other) {
 bool FaceFlaws::overlaps(Index face, Index other) {
   for (const Index corner : polyhedron_.cornersOfFace(face)) {
     const Segment edge = polyhedron_.segment(corner);
-    const Vec3 inwards = normalized(cross(planes_[face].normal, edge.direction())) * (4 * kMargin);
-    for (const Segment& piece : indexed(other).insideOf({edge.start + inwards, edge.end + inwards}, kMargin)) {
-      if (indexed(face).surrounds(piece.at(0.5), kMargin)) return true;
+    const Vec3 inwards = normalized(cross(planes_[face].normal, edge.direction())) * (4 * margin_);
+    for (const Segment& piece : indexed(other).insideOf({edge.start + inwards, edge.end + inwards}, margin_)) {
+      if (indexed(face).surrounds(piece.at(0.5), margin_)) return true;
     }
   }
   return false;

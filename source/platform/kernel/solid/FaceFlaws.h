@@ -12,7 +12,8 @@ namespace solid {
 /// sentence about the face; null is none.
 class FaceFlaws {
 public:
-  explicit FaceFlaws(const Polyhedron& polyhedron);
+  /// A flaw must be as deep as the margin to count.
+  FaceFlaws(const Polyhedron& polyhedron, double margin);
 
   const char* findIn(Index face);
   /// For two faces that have no flaws of their own.
@@ -26,6 +27,7 @@ private:
   bool overlaps(Index face, Index other);
 
   const Polyhedron& polyhedron_;
+  double margin_;
   std::vector<Plane> planes_;  ///< the best that was found; with no normal for a face too thin to have one
   std::vector<std::unique_ptr<IndexedFace>> indexed_;  ///< made when first needed, which for most faces is never
   planar::Polygon flat_;

@@ -1,5 +1,8 @@
 #include "platform/kernel/solid/Section.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/kernel/solid/Boolean.h"
 #include "platform/kernel/solid/Weld.h"
 #include "platform/kernel/solid/boolean/Assemble.h"
@@ -22,17 +25,6 @@ Polyhedron blockBehind(const Plane& plane, const Polyhedron& body) {
   if (!block.isClean || block.isEmpty()) throw Failure("the plane has no normal");
   block.planes.front() = {centre, plane.normal};
   return block;
-}
-
-bool isPieceOfLid(const Workpiece& work, Index face, const Plane& plane) {
-  return work.isLive(face) && work.ownerOf(face) == Operand::kTool && work.planes[face].normal == plane.normal;
-}
-
-/// What `finish` makes of the body's overlay with the half-space. A body that is inside out is turned first.
-template <class Finish>
-auto againstHalfSpace(const Polyhedron& body, const Plane& plane, Finish finish) {
-  if (isInsideOut(body)) return firstSuccess(Attempts(reversed(body), blockBehind(plane, body), false), finish);
-  return firstSuccess(Attempts(body, blockBehind(plane, body), false), finish);
 }
 
 }  // namespace
@@ -62,10 +54,12 @@ bool cutsThrough(const Polyhedron& body, const Plane& plane) {
 }
 
 Polyhedron slice(const Polyhedron& body, const Plane& plane) {
-  return againstHalfSpace(body, plane, [&plane](Overlay& overlay) {
+  if (isInsideOut(body)) return slice(reversed(body), plane);
+  return firstSuccess(Attempts(body, blockBehind(plane, body), false), [&plane](Overlay& overlay) {
     Workpiece& work = overlay.work;
     for (const Index face : work.faces()) {
-      if (!isPieceOfLid(work, face, plane) || overlay.sides[face] == Side::kOutside) work.retire(face);
+      const bool isOfLid = work.ownerOf(face) == Operand::kTool && dot(work.planes[face].normal, plane.normal) > 0.5;
+      if (!isOfLid || overlay.sides[face] == Side::kOutside) work.retire(face);
     }
     return assemble(work);
   });

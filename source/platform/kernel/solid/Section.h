@@ -9,7 +9,7 @@ namespace solid {
 /// plane bounds. Empty when the whole solid lies in front.
 Polyhedron cut(const Polyhedron& body, const Plane& plane);
 
-/// Whether the plane passes through the solid, rather than missing it or only touching it.
+/// Whether the plane meets the solid and has some of it on each side. It may pass between lumps that only touch it.
 bool cutsThrough(const Polyhedron& body, const Plane& plane);
 
 /// The area that the solid, with its faces, has in common with the plane: an open sheet of maximal faces with the

@@ -28,14 +28,15 @@ private:
     return corner;
   }
 
+  /// In a solid a vertex that is only passed has two corners; on the rim of a sheet, one.
   bool findPassedVertices() {
     std::vector<Index> uses(polyhedron_.points.size());
     for (const Corner& corner : polyhedron_.corners) ++uses[corner.point];
-    if (std::find(uses.begin(), uses.end(), 2) == uses.end()) return false;
+    if (std::none_of(uses.begin(), uses.end(), [](Index count) { return count <= 2; })) return false;
     for (const Corner& corner : polyhedron_.corners) {
       const Corner& next = polyhedron_.corners[corner.next];
-      // On the rim of a sheet a vertex that is only passed is used once; in a solid, twice.
-      if (uses[next.point] == 2 && corner.partner != kNone && next.partner != kNone) isNeedless_[next.point] = 1;
+      const bool isInside = corner.partner != kNone && next.partner != kNone;
+      if (uses[next.point] == (isInside ? 2U : 1U)) isNeedless_[next.point] = 1;
     }
     return true;
   }

@@ -22,6 +22,8 @@ public:
 
   /// How far things are looked for: more than the tolerance, because a vertex may move and a face be a little warped.
   double reach() const { return reach_; }
+  /// Where the boxes of the operands overlap.
+  const Box& zone() const { return zone_; }
 
   /// The approaches that the edges of one operand make.
   std::span<const Approach> approachesBy(Operand operand) const {
@@ -64,7 +66,7 @@ private:
 
   const Workpiece& work_;
   double reach_;
-  Box zone_;  ///< where the boxes of the operands overlap
+  Box zone_;
   std::vector<Approach> byBlank_;
   std::vector<Approach> byTool_;
   std::vector<Index> slots_;  ///< where each face is in `nearFaces_`

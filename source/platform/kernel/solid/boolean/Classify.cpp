@@ -14,13 +14,15 @@
 namespace solid {
 namespace {
 
-/// Moving points by the tolerance cannot overturn a vote whose clarity is this many tolerances.
+/// Moving points by the tolerance cannot overturn a vote that has this clarity, in tolerances, and this margin.
 constexpr double kClearInTolerances = 16;
+constexpr double kClearMargin = 1e-3;
 
 /// What the faces round a seam say about the side of one of them.
 struct Vote {
   Side side = Side::kUnknown;
-  double clarity = 0;  ///< the length of the seam times the angle by which the vote was won
+  double margin = 0;   ///< the angle by which the vote was won
+  double clarity = 0;  ///< that times the length of the seam
 };
 
 /// Tells the side of points against an operand, and prepares for that only when it is asked.
@@ -141,7 +143,7 @@ private:
       if (sides_[patch] == Side::kOnAlike || sides_[patch] == Side::kOnOpposed) continue;
       const Vote vote = voteOn(seam, at, seamLength);
       if (vote.clarity > votes_[patch].clarity) votes_[patch] = vote;
-      if (vote.clarity <= kClearInTolerances * work_.tolerance) continue;
+      if (vote.margin <= kClearMargin || vote.clarity <= kClearInTolerances * work_.tolerance) continue;
       if (sides_[patch] != Side::kUnknown && sides_[patch] != vote.side) throw Failure("a face lies on both sides");
       sides_[patch] = vote.side;
     }
@@ -156,7 +158,7 @@ private:
       nearest = std::min(nearest, length(spokes_[at] - spokes_[other]));
     }
     const double margin = std::min({toInside, toOutside, std::abs(toInside - toOutside)});
-    return {toInside < toOutside ? Side::kInside : Side::kOutside, margin * seamLength};
+    return {toInside < toOutside ? Side::kInside : Side::kOutside, margin, margin * seamLength};
   }
 
   template <class Evidence>

@@ -11,8 +11,10 @@ namespace solid {
 /// in what they make of it.
 struct Overlay {
   Workpiece work;
-  std::vector<Side> sides;
-  bool touches = false;  ///< whether the boundaries meet at all
+  std::vector<Side> sides = {};
+  bool touches = false;   ///< whether the boundaries meet at all
+  Box zone = {};          ///< where the boxes of the operands overlap
+  double flawMargin = 0;  ///< what a delicate result is held to
 };
 
 /// Makes overlays of two solids, each in a slightly different way from the last.
@@ -20,6 +22,8 @@ class Attempts {
 public:
   /// Welds the operands where they need it. Throws `Failure` if one is not closed.
   Attempts(const Polyhedron& blank, const Polyhedron& tool, bool turnsToolInsideOut);
+  Attempts(const Attempts&) = delete;
+  Attempts& operator=(const Attempts&) = delete;
 
   bool areExhausted() const;
   /// Throws `Failure` if this attempt comes to nothing.

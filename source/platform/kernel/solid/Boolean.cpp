@@ -19,12 +19,7 @@ constexpr bool survives(Operation operation, Operand owner, Side side) {
 Polyhedron verified(Polyhedron result, const Overlay& overlay) {
   if (overlay.work.isDelicate && result.isClean) result = withoutFlatShells(weld(result));
   if (!result.isClean) throw Failure("the result is not closed");
-  if (!overlay.work.isDelicate) return result;
-  std::vector<Index> nearFaces;
-  for (const Index face : result.faces()) {
-    if (faceBox(result, face).overlaps(overlay.zone)) nearFaces.push_back(face);
-  }
-  requireSound(extract(result, nearFaces), "the result", overlay.flawMargin);
+  if (overlay.work.isDelicate) requireSound(result, "the result", overlay.scrutiny);
   return result;
 }
 

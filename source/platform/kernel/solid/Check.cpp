@@ -31,8 +31,8 @@ std::vector<Vec3> alignedPoints(const Polyhedron& polyhedron) {
 
 class Checker {
 public:
-  Checker(const Polyhedron& polyhedron, std::size_t limit, double margin)
-      : polyhedron_(polyhedron), limit_(limit), margin_(margin) {}
+  Checker(const Polyhedron& polyhedron, std::size_t limit, const Scrutiny& scrutiny)
+      : polyhedron_(polyhedron), limit_(limit), scrutiny_(scrutiny) {}
 
   /// Each stage relies on what those before it have shown.
   std::vector<std::string> run(CheckDepth depth) && {
@@ -117,10 +117,11 @@ private:
   }
 
   void checkGeometry() {
-    FaceFlaws flaws(polyhedron_, margin_);
+    FaceFlaws flaws(polyhedron_, scrutiny_.margin);
     const std::vector<Vec3> points = alignedPoints(polyhedron_);
     std::vector<Box> boxes(polyhedron_.planes.size());
     for (const Index face : polyhedron_.faces()) {
+      if (!faceBox(polyhedron_, face).overlaps(scrutiny_.zone)) continue;
       if (const char* const flaw = flaws.findIn(face)) {
         report("face", face, flaw);
         continue;
@@ -138,18 +139,18 @@ private:
 
   const Polyhedron& polyhedron_;
   std::size_t limit_;
-  double margin_;
+  Scrutiny scrutiny_;
   std::vector<std::string> problems_;
 };
 
 }  // namespace
 
 std::vector<std::string> findProblems(const Polyhedron& polyhedron, CheckDepth depth, std::size_t limit) {
-  return Checker(polyhedron, std::max<std::size_t>(limit, 1), kFlawMargin).run(depth);
+  return Checker(polyhedron, std::max<std::size_t>(limit, 1), {}).run(depth);
 }
 
-void requireSound(const Polyhedron& polyhedron, std::string_view subject, double margin) {
-  const std::vector<std::string> problems = Checker(polyhedron, 1, margin).run(CheckDepth::kGeometry);
+void requireSound(const Polyhedron& polyhedron, std::string_view subject, const Scrutiny& scrutiny) {
+  const std::vector<std::string> problems = Checker(polyhedron, 1, scrutiny).run(CheckDepth::kGeometry);
   if (!problems.empty()) throw Failure(std::string(subject) + " is not sound: " + problems.front());
 }
 

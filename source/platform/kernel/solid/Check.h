@@ -24,7 +24,13 @@ enum class CheckDepth {
 /// two faces whose boxes overlap.
 std::vector<std::string> findProblems(const Polyhedron& polyhedron, CheckDepth depth, std::size_t limit = 100);
 
+/// How hard, and where, to look for flaws in the geometry.
+struct Scrutiny {
+  double margin = kFlawMargin;
+  Box zone = Box{Vec3{}, Vec3{}}.grown(Box::kFar);  ///< faces that stay clear of it are trusted
+};
+
 /// Throws `Failure`, naming the subject and its first problem, unless the geometry is sound.
-void requireSound(const Polyhedron& polyhedron, std::string_view subject, double margin = kFlawMargin);
+void requireSound(const Polyhedron& polyhedron, std::string_view subject, const Scrutiny& scrutiny = {});
 
 }  // namespace solid

@@ -36,7 +36,9 @@ private:
     for (const Corner& corner : polyhedron_.corners) {
       const Corner& next = polyhedron_.corners[corner.next];
       const bool isInside = corner.partner != kNone && next.partner != kNone;
-      if (uses[next.point] == (isInside ? 2U : 1U)) isNeedless_[next.point] = 1;
+      if (uses[next.point] != (isInside ? 2U : 1U)) continue;
+      const Segment shortcut{polyhedron_.points[corner.point], polyhedron_.start(next.next)};
+      if (shortcut.isWithin(kTolerance, polyhedron_.points[next.point])) isNeedless_[next.point] = 1;
     }
     return true;
   }

@@ -81,8 +81,7 @@ Overlay makeOverlay(const Polyhedron& blank, const Polyhedron& tool, const Way& 
   splitFaces(work, contacts, findSpans(work, candidates, contacts));
   overlay.sides = classify(work, contacts, blank, tool);
   overlay.touches = !contacts.points.empty();
-  overlay.zone = candidates.zone();
-  overlay.flawMargin = way.flawMargin * kTolerance;
+  overlay.scrutiny = {way.flawMargin * kTolerance, candidates.zone()};
   return overlay;
 }
 

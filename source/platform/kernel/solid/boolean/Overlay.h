@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/kernel/solid/Check.h"
 #include "platform/kernel/solid/boolean/Classify.h"
 
 namespace solid {
@@ -12,9 +13,8 @@ namespace solid {
 struct Overlay {
   Workpiece work;
   std::vector<Side> sides = {};
-  bool touches = false;   ///< whether the boundaries meet at all
-  Box zone = {};          ///< where the boxes of the operands overlap
-  double flawMargin = 0;  ///< what a delicate result is held to
+  bool touches = false;    ///< whether the boundaries meet at all
+  Scrutiny scrutiny = {};  ///< what a delicate result must pass
 };
 
 /// Makes overlays of two solids, each in a slightly different way from the last.

@@ -1,0 +1,343 @@
+#include "platform/kernel/solid/Boolean.h"
+
+#include <cmath>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+
+#include "kernel/ShapeFixtures.h"
+#include "platform/kernel/solid/Check.h"
+#include "platform/kernel/solid/Lumps.h"
+#include "platform/kernel/solid/Section.h"
+#include "platform/kernel/solid/Sweep.h"
+#include "platform/kernel/solid/Weld.h"
+
+namespace solid {
+namespace {
+
+using namespace fixtures;
+using enum Operation;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+const Polyhedron kCube = block({0, 0, 0}, {2, 2, 2});
+
+Polyhedron prism(const std::vector<Vec3>& base, const Vec3& vector) { return sweep(faceOf({base}), vector); }
+
+/// A wedge along x, from 0 to 2, whose sharp edge passes through (y, z) = (1, 1).
+Polyhedron wedge(Vec2 first, Vec2 second) {
+  return prism({{0, 1, 1}, {0, first.x, first.y}, {0, second.x, second.y}}, {2, 0, 0});
+}
+
+/// Every face with points of its own.
+Polyhedron unstitched(const Polyhedron& polyhedron) {
+  Polyhedron loose;
+  for (const Index face : polyhedron.faces()) append(loose, extract(polyhedron, {&face, 1}));
+  return loose;
+}
+
+/// The cube, with its top made of the given faces.
+Polyhedron cubeWithTop(const std::vector<std::vector<Vec3>>& faces) {
+  Polyhedron cube = extract(kCube, std::vector<Index>{0, 2, 3, 4, 5});
+  for (const std::vector<Vec3>& face : faces) append(cube, faceOf({face}));
+  return cube;
+}
+
+void expectSound(const Polyhedron& solid) {
+  EXPECT_TRUE(solid.isClean);
+  EXPECT_THAT(findProblems(solid, CheckDepth::kGeometry), IsEmpty());
+  for (const Corner& corner : solid.corners) {
+    ASSERT_NE(corner.partner, kNone);
+    ASSERT_NE(solid.corners[corner.partner].face, corner.face);
+    ASSERT_EQ(solid.corners[corner.partner].attribute, corner.attribute);
+  }
+}
+
+TEST(Combine, GivesTheExactSolidWithMaximalFacesInAnyPlacement) {
+  const Polyhedron pinched = combine(kCube, prism({{0, 1, 2}, {0, 0.5, 1}, {0, 1.5, 1}}, {2, 0, 0}), kSubtract);
+  const Polyhedron hollow = combine(block({-1, -1, -1}, {4, 4, 4}), kCube, kSubtract);
+  const Polyhedron lower = block({0, 0, 0}, {2, 2, 1});
+  const struct {
+    const char* name;
+    Polyhedron blank, tool;
+    Operation operation;
+    double volume;
+    Index faces, points, lumps;
+  } cases[] = {
+      {"overlapping corners", kCube, block({1, 1, 1}, {2, 2, 2}), kUnite, 15, 12, 20, 1},
+      {"flush window", kCube, block({0.5, 0, 0.5}, {1, 2, 1}), kSubtract, 6, 10, 16, 1},
+      {"flush door", kCube, block({0.5, 0, 0}, {1, 2, 1}), kSubtract, 6, 10, 16, 1},
+      {"face to face", kCube, block({2, 0, 0}, {1, 2, 2}), kUnite, 12, 6, 8, 1},
+      {"face to face has nothing in common", kCube, block({2, 0, 0}, {1, 2, 2}), kIntersect, 0, 0, 0, 0},
+      {"edge to edge", kCube, block({2, 2, 0}, {1, 1, 2}), kUnite, 10, 12, 14, 2},
+      {"corner to corner", kCube, block({2, 2, 2}, {1, 1, 1}), kUnite, 9, 12, 15, 2},
+      {"edge on a face", lower, wedge({1.5, 2}, {0.5, 2}), kUnite, 5, 11, 14, 2},
+      {"a touch leaves no trace", lower, wedge({1.5, 2}, {0.5, 2}), kSubtract, 4, 6, 8, 1},
+      {"itself", kCube, kCube, kUnite, 8, 6, 8, 1},
+      {"less itself", kCube, kCube, kSubtract, 0, 0, 0, 0},
+      {"less nothing", kCube, {}, kSubtract, 8, 6, 8, 1},
+      {"with nothing", kCube, {}, kIntersect, 0, 0, 0, 0},
+      {"sawn in two", kCube, block({0.5, -1, -1}, {1, 4, 4}), kSubtract, 4, 12, 16, 2},
+      {"an island in a cavity", hollow, block({0.5, 0.5, 0.5}, {1, 1, 1}), kUnite, 57, 18, 24, 2},
+      {"a cavity filled", hollow, kCube, kUnite, 64, 6, 8, 1},
+      {"inside out is the complement", block({1, 1, 1}, {2, 2, 2}), reversed(kCube), kIntersect, 7, 9, 14, 1},
+      {"the complement reaches far", block({5, 5, 5}, {1, 1, 1}), reversed(kCube), kIntersect, 1, 6, 8, 1},
+      {"through a place where the blank touches itself", pinched, block({1, -1, -1}, {2, 4, 4}), kSubtract, 3.5, 9, 14,
+       1},
+      {"never stitched", unstitched(kCube), unstitched(block({1, 1, 1}, {2, 2, 2})), kIntersect, 1, 6, 8, 1},
+      {"junctions, and faces to join far from the tool",
+       cubeWithTop({square({0, 0, 2}, 1), square({1, 0, 2}, 1), {{0, 1, 2}, {2, 1, 2}, {2, 2, 2}, {0, 2, 2}}}),
+       block({0, 0, 0}, {2, 2, 1}), kSubtract, 4, 6, 8, 1},
+      {"a bridged hole",
+       cubeWithTop(
+           {{{0, 0, 2}, {2, 0, 2}, {2, 2, 2}, {0, 2, 2}, {0, 0, 2}, {1, 0.5, 2}, {1, 1, 2}, {1.5, 1, 2}, {1, 0.5, 2}},
+            {{1, 0.5, 2}, {1.5, 1, 2}, {1, 1, 2}}}),
+       block({0, 0, 0}, {2, 2, 1}), kSubtract, 4, 6, 8, 1},
+  };
+  for (const auto& example : cases) {
+    for (const Affine& placement : kPlacements) {
+      SCOPED_TRACE(example.name);
+      const Polyhedron result =
+          combine(transformed(example.blank, placement), transformed(example.tool, placement), example.operation);
+      expectSound(result);
+      EXPECT_NEAR(volume(result), example.volume, 1e-7);
+      EXPECT_EQ(result.faceCount(), example.faces);
+      EXPECT_EQ(result.pointCount(), example.points);
+      EXPECT_EQ(findLumps(result).size(), example.lumps);
+    }
+  }
+}
+
+TEST(Combine, DoesNotJoinFacesThroughEachOther) {
+  // Three wedges meet in one edge. Two pairs of their sides are coplanar, in planes that cross there.
+  Polyhedron star = combine(wedge({2, 1}, {2, 2}), wedge({1, 2}, {0, 1}), kUnite);
+  star = combine(star, wedge({0, 0}, {1.5, 0}), kUnite);
+  expectSound(star);
+  EXPECT_NEAR(volume(star), 3.5, 1e-12);
+}
+
+TEST(Combine, ClosesGapsWithinTheToleranceAndKeepsWiderOnes) {
+  for (const double gap : {1e-9, 1e-7, 9e-7, 1e-6, 1e-5, 1e-3}) {
+    for (const Affine& placement : kPlacements) {
+      SCOPED_TRACE(gap);
+      const Polyhedron window = block({0.5, gap, 0.5}, {1, 2 - 2 * gap, 1});
+      const Polyhedron wall = combine(transformed(kCube, placement), transformed(window, placement), kSubtract);
+      expectSound(wall);
+      EXPECT_EQ(wall.faceCount(), gap <= kTolerance ? 10U : 12U);
+      for (const Index face : wall.faces()) EXPECT_LT(warpOf(wall, face, wall.planes[face]), kNegligible * 2);
+    }
+  }
+}
+
+TEST(Combine, KeepsRoundNumbersAlongTheAxes) {
+  const Polyhedron common = combine(block({0, 0, 0}, {0.7, 0.9, 1.1}), block({0.1, 0.3, -1}, {7, 7, 7}), kIntersect);
+  for (const Vec3& point : common.points) {
+    EXPECT_THAT(point.x, testing::AnyOf(0.1, 0.7));
+    EXPECT_THAT(point.y, testing::AnyOf(0.3, 0.9));
+  }
+}
+
+TEST(Combine, AttributesFollowTheirEdgesThroughSplitsAndMerges) {
+  const auto marked = [](Polyhedron polyhedron, Attribute attribute) {
+    for (Corner& corner : polyhedron.corners) corner.attribute = attribute;
+    return polyhedron;
+  };
+  const auto lengthOf = [](const Polyhedron& polyhedron, Attribute attribute) {
+    double sum = 0;
+    for (const Index corner : indicesOf(polyhedron.corners)) {
+      if (polyhedron.corners[corner].attribute == attribute) sum += length(polyhedron.segment(corner).direction()) / 2;
+    }
+    return sum;
+  };
+  const Polyhedron notched = combine(marked(kCube, 1), marked(block({1, 1, 1}, {2, 2, 2}), 2), kSubtract);
+  EXPECT_DOUBLE_EQ(lengthOf(notched, 1), 21);
+  EXPECT_DOUBLE_EQ(lengthOf(notched, 2), 3);
+  EXPECT_DOUBLE_EQ(lengthOf(notched, 0), 6);
+
+  const Polyhedron longer = combine(kCube, marked(block({2, 0, 0}, {1, 2, 2}), 2), kUnite);
+  expectSound(longer);
+  EXPECT_DOUBLE_EQ(lengthOf(longer, 2), 20);
+}
+
+/// Blocks and wedges on a small lattice, each moved and tilted by its own amount between 1e-9 and 1e-3.
+class NearlyFlushSolids {
+public:
+  explicit NearlyFlushSolids(unsigned seed) : random_(seed) {}
+
+  unsigned pick(unsigned count) { return static_cast<unsigned>(random_() % count); }
+
+  Polyhedron next() {
+    const Vec3 corner = lattice(3), size = lattice(3) + Vec3{1, 1, 1};
+    const Polyhedron shape = pick(3) != 0
+                                 ? block(corner, size)
+                                 : prism({corner, corner + Vec3{size.x, 0, 0}, corner + Vec3{0, size.y, 0}}, size);
+    const double amount = std::ldexp(1 + pick(8) / 8.0, -10 - static_cast<int>(pick(21)));
+    const Vec3 axis = (lattice(3) - Vec3{1, 1, 1}) * amount;
+    const auto turned = [&axis](const Vec3& vector) { return vector + cross(axis, vector); };
+    return transformed(shape, {turned({1, 0, 0}), turned({0, 1, 0}), turned({0, 0, 1}), lattice(2) * amount});
+  }
+
+private:
+  Vec3 lattice(unsigned count) { return {double(pick(count)), double(pick(count)), double(pick(count))}; }
+
+  std::mt19937 random_;
+};
+
+TEST(Combine, ChainsOfNearlyFlushSolidsStaySoundAndAddUp) {
+  for (unsigned seed = 0; seed < 60; ++seed) {
+    SCOPED_TRACE(seed);
+    NearlyFlushSolids solids(seed);
+    const Affine& placement = kPlacements[seed % 2];
+    Polyhedron blank = transformed(solids.next(), placement);
+    for (int step = 0; step < 6; ++step) {
+      const Polyhedron tool = transformed(solids.next(), placement);
+      const Polyhedron united = combine(blank, tool, kUnite), left = combine(blank, tool, kSubtract);
+      expectSound(united);
+      expectSound(left);
+      ASSERT_NEAR(volume(united), volume(left) + volume(tool), kTolerance * (area(blank) + area(tool)));
+      blank = solids.pick(2) == 0 ? united : left;
+      blank.isClean = step % 2 == 0;
+    }
+  }
+}
+
+TEST(Combine, ASliverWithoutVolumeIsNotTakenForTheComplement) {
+  Polyhedron sliver = faceOf({square({5, 5, 5}, 1)});
+  append(sliver, reversed(sliver));
+  sliver.points[0].z -= 1e-9;
+  EXPECT_NEAR(volume(combine(sliver, kCube, kUnite)), 8, 1e-6);
+}
+
+TEST(Combine, TakesWarpedFacesAndThinFramesFarFromTheOrigin) {
+  Polyhedron warped = kCube;
+  warped.points[6].z += 1e-4;
+  const Polyhedron bored = combine(warped, block({0.5, 0.5, -1}, {1, 1, 4}), kSubtract);
+  expectSound(bored);
+  EXPECT_NEAR(volume(bored), 6, 1e-3);
+
+  // The area vector of the frame's faces is far too noisy to give their planes.
+  Polyhedron frame = combine(block({0, 0, 0}, {1000, 1000, 10}), block({1e-5, 1e-5, 0}, {1000, 1000, 10}), kSubtract);
+  frame = transformed(frame, kPlacements[1]);
+  for (const Index face : frame.faces()) EXPECT_LT(warpOf(frame, face, fitPlane(frame, face)), kNegligible);
+}
+
+TEST(Combine, GarbageFailsOrGivesAClosedSurface) {
+  Polyhedron notFinite = kCube;
+  notFinite.points[3].y = std::numeric_limits<double>::quiet_NaN();
+  EXPECT_THROW(combine(notFinite, kCube, kUnite), Failure);
+  EXPECT_THROW(combine(kCube, cubeWithTop({}), kUnite), Failure);
+
+  NearlyFlushSolids solids(1);
+  for (int round = 0; round < 40; ++round) {
+    Polyhedron garbage = together(solids.next(), solids.next());
+    garbage.points[solids.pick(6)] = garbage.points[solids.pick(12)] + Vec3{0, 0, double(solids.pick(2))};
+    try {
+      const Polyhedron result = combine(garbage, solids.next(), round % 2 == 0 ? kUnite : kSubtract);
+      EXPECT_TRUE(result.isClean);
+      EXPECT_THAT(findProblems(result, CheckDepth::kLinks), IsEmpty());
+    } catch (const Failure& failure) {
+      EXPECT_STRNE(failure.what(), "");
+    }
+  }
+}
+
+TEST(Weld, DropsNeedlesAndLeavesTheRimOfASheetOpen) {
+  const Vec3 a{0, 0, 2}, b{2, 0, 2}, c{2, 2, 2}, d{0, 2, 2}, middle{1, 1, 2};
+  const Polyhedron cube = weld(cubeWithTop({{a, b, c}, {a, c, middle}, {a, middle, d}, {middle, c, d}}));
+  expectSound(cube);
+  EXPECT_EQ(cube.faceCount(), 8U);
+
+  const Polyhedron open = weld(unstitched(cubeWithTop({})));
+  EXPECT_FALSE(open.isClean);
+  EXPECT_EQ(open.pointCount(), 8U);
+  EXPECT_THAT(open.corners, testing::Contains(testing::Field(&Corner::partner, kNone)).Times(4));
+}
+
+TEST(Clash, TellsApartFromTouchingFromSharingVolume) {
+  const Polyhedron hollow = combine(block({-1, -1, -1}, {4, 4, 4}), kCube, kSubtract);
+  const Polyhedron small = block({0.5, 0.5, 0.5}, {1, 1, 1});
+  const struct {
+    Polyhedron first, second;
+    Clash expected;
+  } cases[] = {{kCube, block({2.00001, 0, 0}, {1, 1, 1}), Clash::kApart},
+               {hollow, small, Clash::kApart},
+               {kCube, {}, Clash::kApart},
+               {kCube, block({2, 2, 2}, {1, 1, 1}), Clash::kTouching},
+               {hollow, kCube, Clash::kTouching},
+               {kCube, kCube, Clash::kSharingVolume},
+               {kCube, small, Clash::kSharingVolume},
+               {kCube, block({1.99999, 0, 0}, {1, 2, 2}), Clash::kSharingVolume}};
+  for (const auto& example : cases) {
+    for (const Affine& placement : kPlacements) {
+      SCOPED_TRACE(&example - cases);
+      const Polyhedron first = transformed(example.first, placement), second = transformed(example.second, placement);
+      EXPECT_EQ(clash(first, second), example.expected);
+      EXPECT_EQ(clash(second, first), example.expected);
+    }
+  }
+}
+
+TEST(Section, CutsAndSlicesThroughFacesEdgesAndVertices) {
+  const Polyhedron tube = combine(kCube, block({0.5, 0.5, 0}, {1, 1, 2}), kSubtract);
+  const Polyhedron step = combine(kCube, block({1, 0, 1}, {1, 2, 1}), kSubtract);
+  const Polyhedron stairs = combine(kCube, block({2, 0, 2}, {1, 2, 1}), kUnite);
+  const Polyhedron ridges = combine(wedge({0, 0}, {2, 0}), wedge({2, 2}, {0, 2}), kUnite);
+  const Vec3 up{0, 0, 1};
+  const struct {
+    const char* name;
+    Polyhedron body;
+    Plane plane;
+    bool cutsThrough;
+    double volumeBehind, sliceArea;
+    Index faces, loops;
+  } cases[] = {
+      {"round a hole", tube, {{0, 0, 0.5}, up}, true, 1.5, 3, 1, 2},
+      {"along a hole", tube, {{1, 0, 0}, {1, 0, 0}}, true, 3, 2, 2, 2},
+      {"along a tread", step, {{0, 0, 1}, up}, true, 4, 4, 1, 1},
+      {"through two edges", kCube, {{0, 0, 0}, normalized(Vec3{1, -1, 0})}, true, 4, 4 * std::sqrt(2.0), 1, 1},
+      {"along the top", kCube, {{0, 0, 2}, up}, false, 8, 4, 1, 1},
+      {"along the bottom", kCube, {{0, 0, 0}, up}, false, 0, 4, 1, 1},
+      {"at a corner", kCube, {{2, 2, 2}, normalized(Vec3{1, 1, 1})}, false, 8, 0, 0, 0},
+      {"far off", kCube, {{0, 0, -1e9}, up}, false, 0, 0, 0, 0},
+      {"between lumps with faces in it", stairs, {{0, 0, 2}, up}, true, 8, 6, 1, 1},
+      {"between lumps with edges in it", ridges, {{0, 0, 1}, up}, true, 2, 0, 0, 0},
+  };
+  for (const auto& example : cases) {
+    for (const Affine& placement : kPlacements) {
+      SCOPED_TRACE(example.name);
+      const Polyhedron body = transformed(example.body, placement);
+      const Plane plane{placement.mapPoint(example.plane.root), placement.mapVector(example.plane.normal)};
+      EXPECT_EQ(cutsThrough(body, plane), example.cutsThrough);
+      expectSound(cut(body, plane));
+      EXPECT_NEAR(volume(cut(body, plane)), example.volumeBehind, 1e-7);
+
+      const Polyhedron sheet = slice(body, plane);
+      EXPECT_NEAR(area(sheet), example.sliceArea, 1e-7);
+      EXPECT_EQ(sheet.faceCount(), example.faces);
+      EXPECT_EQ(sheet.loopCount(), example.loops);
+      EXPECT_EQ(sheet.cornerCount(), 4 * example.loops);
+      for (const Index face : sheet.faces())
+        EXPECT_GT(dot(loopAreaVector(sheet, sheet.faceStarts[face]), plane.normal), 0);
+    }
+  }
+}
+
+TEST(Lumps, ACavityBelongsToTheSmallestShellAroundIt) {
+  Polyhedron nest;
+  for (const double inset : {3, 0, 1, 2}) {
+    const Polyhedron shell = block(Vec3{1, 1, 1} * inset, Vec3{1, 1, 1} * (8 - 2 * inset));
+    append(nest, inset == 1 || inset == 3 ? reversed(shell) : shell);
+  }
+  std::vector<std::vector<Index>> firstFaces;
+  for (const Lump& lump : findLumps(weld(nest))) {
+    firstFaces.emplace_back();
+    for (const Shell& shell : lump) firstFaces.back().push_back(shell.front());
+  }
+  EXPECT_THAT(firstFaces, ElementsAre(ElementsAre(6, 12), ElementsAre(18, 0)));
+}
+
+}  // namespace
+}  // namespace solid

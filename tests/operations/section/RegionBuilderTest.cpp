@@ -108,6 +108,12 @@ TEST(RegionBuilder, LoopSharesEdgesWhenItMust) {
   ASSERT_EQ(loops.size(), 2U);
   EXPECT_THAT(loops.rbegin()->second.edges(), ElementsAre(3, 4, 0, 1));
   EXPECT_DOUBLE_EQ(regionOf(graph).area(), 1);
+
+  // Only an edge that is listed twice can be left out.
+  LoopRecord doubled;
+  for (const int edge : {0, 1, 1, 2}) doubled.append(edge);
+  EXPECT_TRUE(RegionBuilder(graph).canBypass(doubled, 2));
+  EXPECT_FALSE(RegionBuilder(graph).canBypass(doubled, 0));
 }
 
 TEST(RegionBuilder, OpenChainOfForksIsGivenUpQuickly) {
@@ -163,6 +169,10 @@ TEST(RegionBuilder, CombinesContoursByTheirDirection) {
   EXPECT_DOUBLE_EQ(region.area(), 19);
   RegionBuilder::subtractClockwise(contours, region);
   EXPECT_DOUBLE_EQ(region.area(), 18);
+
+  RegionBuilder::closeByStartPoint(contours[2]);
+  ASSERT_EQ(contours[2].numSegs(), 5);
+  EXPECT_EQ(contours[2].segKind(4), SegmentKind::kPoint);
 }
 
 }  // namespace

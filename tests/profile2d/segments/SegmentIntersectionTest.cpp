@@ -126,6 +126,32 @@ TEST(SegmentIntersection, PiecesOfOneCurveShareJustTheirOverlap) {
   }
 }
 
+TEST(SegmentIntersection, ClosedCurvesCrossAnEvenNumberOfTimes) {
+  std::mt19937 random(3);
+  const auto anyLens = [&] {
+    const KxGePoint2d a{1e6 + randomIn(random, 0, 4), randomIn(random, 0, 4)};
+    const KxGePoint2d b{1e6 + randomIn(random, 0, 4), randomIn(random, 0, 4)};
+    const double flatBulge = std::pow(10, randomIn(random, -8, 0));
+    return std::array{BulgeSeg2D(a, b, randomIn(random, -3, 3)), BulgeSeg2D(b, a, flatBulge)};
+  };
+  for (int i = 0; i < 3000; ++i) {
+    const auto first = anyLens();
+    const auto second = anyLens();
+    int crossings = 0;
+    for (int pair = 0; pair < 4; ++pair) {
+      const BulgeSeg2D& a = first[pair / 2];
+      const BulgeSeg2D& b = second[pair % 2];
+      std::array<Intersection2D, 2> records;
+      const int count = a.intersectWith(b, &records[0], &records[1], gModuleTol);
+      for (const Intersection2D& record : std::span(records).first(recordCount(count))) {
+        ASSERT_THAT(a.pointAt(record.param1), IsAt(b.pointAt(record.param2))) << i;
+        ++crossings;
+      }
+    }
+    ASSERT_EQ(crossings % 2, 0) << i;
+  }
+}
+
 TEST(SegmentIntersection, RecordsComeInOrderWithExactEndParameters) {
   Intersection2D first, second;
   ASSERT_EQ(line({0, 0}, {2, 0}).intersectWith(line({3, 0}, {1, 0}), &first, &second, gModuleTol), kOverlap);

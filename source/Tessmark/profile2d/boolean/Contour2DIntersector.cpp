@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <compare>
 #include <iterator>
 
 #include "Tessmark/core/base/ModuleTol.h"
@@ -23,7 +22,9 @@ struct SegKey {
   std::uint32_t group = 0;
   std::uint32_t position = 0;
 
-  friend auto operator<=>(const SegKey&, const SegKey&) = default;
+  bool operator<(const SegKey& other) const {
+    return std::tie(group, position) < std::tie(other.group, other.position);
+  }
 };
 
 /// An intersection of two segments. Its first side is the one that the sweep reaches later.

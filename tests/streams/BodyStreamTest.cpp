@@ -138,6 +138,12 @@ TEST(BodyStream, JoinsAHoleByABridge) {
   EXPECT_EQ(saved(back).size(), saved(frame).size());
 }
 
+TEST(BodyStream, WritesEvenLoopsThatCannotBeJoined) {
+  const Body frame = support::perforatedSlab(1, 1);
+  for (Vertex& corner : vertices(frame)) corner.setPoint(corner.point() * std::numeric_limits<double>::max());
+  EXPECT_EQ(recordsOf(saved(frame)).edges.size(), 48U);
+}
+
 TEST(BodyStream, KeepsEachKindOfSurface) {
   const std::string frame = bytesOf(1.0, 2.0, 3.0, 0.0, 0.0, 2.0, 1.0, 0.0, 0.0);
   const std::string surfaceRecords[] = {

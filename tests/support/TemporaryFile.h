@@ -19,23 +19,28 @@ public:
     widePath_ = (folder / "").wstring() + L"murolith-墙-é-" + std::wstring(number.begin(), number.end());
   }
   explicit TemporaryFile(std::string_view content) : TemporaryFile() { write(content); }
-  ~TemporaryFile() {
-    std::error_code ignored;
-    std::filesystem::remove(path_, ignored);
-  }
+  ~TemporaryFile() { remove(); }
   TemporaryFile(const TemporaryFile&) = delete;
   TemporaryFile& operator=(const TemporaryFile&) = delete;
 
   const wchar_t* path() const { return widePath_.c_str(); }
   bool exists() const { return std::filesystem::exists(path_); }
 
-  void write(std::string_view content) const { std::ofstream(path_, std::ios::binary) << content; }
+  void write(std::string_view content) const {
+    remove();  // file systems flush a file that is overwritten, which a fuzzer cannot wait for
+    std::ofstream(path_, std::ios::binary) << content;
+  }
   std::string read() const {
     std::ifstream file(path_, std::ios::binary);
     return {std::istreambuf_iterator<char>(file), {}};
   }
 
 private:
+  void remove() const {
+    std::error_code ignored;
+    std::filesystem::remove(path_, ignored);
+  }
+
   std::filesystem::path path_;
   std::wstring widePath_;
 };

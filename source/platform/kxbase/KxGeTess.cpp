@@ -12,9 +12,20 @@ std::vector<std::uint32_t> successors(const planar::Polygon& polygon) {
   std::vector<std::uint32_t> next(polygon.points.size());
   std::iota(next.begin(), next.end(), 1);
   for (std::uint32_t loop = 0; loop < polygon.loopCount(); ++loop) {
-    if (!polygon.loop(loop).empty()) next[polygon.loopEnds[loop] - 1] = polygon.loopBegin(loop);
+    next[polygon.loopEnds[loop] - 1] = polygon.loopBegin(loop);
   }
   return next;
+}
+
+std::vector<Walk> separateLoops(const planar::Polygon& polygon) {
+  std::vector<Walk> walks;
+  for (std::uint32_t loop = 0; loop < polygon.loopCount(); ++loop) {
+    Walk& walk = walks.emplace_back();
+    for (std::uint32_t vertex = polygon.loopBegin(loop); vertex < polygon.loopEnds[loop]; ++vertex) {
+      walk.push_back({vertex, false});
+    }
+  }
+  return walks;
 }
 
 }  // namespace
@@ -30,7 +41,7 @@ std::vector<Walk> Contour::joinLoops() const {
       walk.push_back({from, polygon_.points[to] != polygon_.points[next[from]]});
     }
   }
-  return walks;
+  return walks.empty() ? separateLoops(polygon_) : walks;
 }
 
 }  // namespace KxGeTess

@@ -20,11 +20,12 @@ using Walk = std::vector<Step>;
 class Contour {
 public:
   void addVertex(const KxGePoint2d& point) { polygon_.points.push_back({point.x, point.y}); }
-  /// Makes a loop of the vertices added since the last loop.
+  /// Makes a loop of the vertices added since the last loop, which must be some.
   void closeLoop() { polygon_.closeLoop(); }
 
   /// A closed walk for each connected piece of the polygon. Together they run along every edge once, and both ways
-  /// over the bridges that join the holes to the outline.
+  /// over the bridges that join the holes to the outline. Loops that cannot be joined, as when a point is not finite,
+  /// are a walk each.
   std::vector<Walk> joinLoops() const;
 
 private:

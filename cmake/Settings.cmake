@@ -17,6 +17,12 @@ else()
     -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Woverloaded-virtual $<$<BOOL:${MUROLITH_WERROR}>:-Werror>)
 endif()
 
+# MinGW's GCC 12 takes the registers that an inline function keeps from its own copy of that function, though the linker
+# may choose another file's copy. That crashes at random places.
+if(MINGW AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  target_compile_options(murolith_settings INTERFACE -fno-ipa-ra)
+endif()
+
 # Sets `result` to the C++ sources in the given folders and below.
 function(murolith_sources result)
   list(TRANSFORM ARGN APPEND "/*.cpp" OUTPUT_VARIABLE patterns)

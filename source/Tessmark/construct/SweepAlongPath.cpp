@@ -51,6 +51,7 @@ Body extrusionAlongStraightPath(const Body& profile, const Body& endProfile, dou
 
 }  // namespace
 
+// NOLINTBEGIN(performance-unnecessary-value-param): the exported signature takes its vectors by value
 Body Body::extrusionAlongPath(const Body& profile, const Body& endProfile, const Point3d path[],
                               PolygonVertexData* const pathData[], int count, bool closed, bool, const Point3d&,
                               double scale, double twist, const MorphingMap&, bool, std::vector<int>,
@@ -68,5 +69,6 @@ Body Body::extrusionAlongPath(const Body& profile, const Body& endProfile, const
   Body body;
   return swept && acisToBody(swept.get(), body) ? body : gEmptyBody;
 }
+// NOLINTEND(performance-unnecessary-value-param)
 
 }  // namespace Tolvar

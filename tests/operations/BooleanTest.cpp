@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <array>
+#include <limits>
 #include <string>
 
 #include <Tolvar/Settings.h>
@@ -182,6 +183,31 @@ TEST(Boolean, AnOpenOperandFailsWithItsErrorLine) {
   EXPECT_TRUE(booleanOf(open, cubeAt(1), kSubtraction).isNull());
   EXPECT_THAT(log.errors(), ElementsAre(AllOf(StartsWith("api_boolean(): "), EndsWith("(TMAcisBoolean.cpp @ 58)"))));
   EXPECT_THAT(log.text(), EndsWith("Body::boolOper() <Abort>\n"));
+}
+
+TEST(Boolean, AMangledOperandEndsInALoggedFailureOrAValidBody) {
+  using Limits = std::numeric_limits<double>;
+  const double shifts[] = {Limits::quiet_NaN(), Limits::infinity(), 1e300, 1e9, 2.5, -1, 1e-3, 3e-6};
+  support::LatticeSolids solids(4);
+  for (int round = 0; round < 400 && !HasFailure(); ++round) {
+    SCOPED_TRACE(round);
+    const Body mangled = solids.next(), sound = solids.next();
+    Vertex* vertex = mangled.vertexList();
+    for (int steps = solids.between(0, 5); steps > 0; --steps) vertex = vertex->next();
+    vertex->setPoint(vertex->point() + solids.vector(-1, 1) * shifts[round % std::size(shifts)]);
+    for (Face& face : faces(mangled)) face.deletePlane();
+
+    // Only the second level looks for faces that cross, in operands as in results.
+    const int level = 1 + round / 200;
+    setValidityCheckingLevel(level);
+    const auto type = static_cast<BoolOperType>(round % 3);
+    for (const Body& result : {booleanOf(mangled, sound, type), booleanOf(sound, mangled, type)}) {
+      EXPECT_TRUE(result.isNull() || (result.isValid(level) && TriangleMeasures(result).isClosed()));
+    }
+    const support::LogCapture log;
+    EXPECT_TRUE(!booleanOf(sound, mangled, kUnion).isNull() || !log.errors().empty());
+  }
+  setValidityCheckingLevel(1);
 }
 
 TEST(Boolean, LogsItsFiguresAndItsTimeAcrossAWrapOfTheClock) {

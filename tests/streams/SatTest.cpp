@@ -89,7 +89,7 @@ TEST(Sat, FindsTheOutlineBehindAHole) {
 
 TEST(Sat, RefusesDamagedAndCurvedFilesWithOneErrorLine) {
   const struct {
-    const char *old, *replacement, *message;
+    std::string old, replacement, message;
   } cases[] = {
       {"-22 plane-surface", "-22 cone-surface", "record 21, face, leads to cone-surface instead of plane-surface"},
       {"-40 straight-curve", "-40 ellipse-curve", "ellipse-curve"},
@@ -107,6 +107,7 @@ TEST(Sat, RefusesDamagedAndCurvedFilesWithOneErrorLine) {
       {"0 0 4 #", "0 0 nan #", "has a bad number"},
       {"0 0 4 #", "0 0 4,5 #", "has a bad number"},
       {"0 0 4 #", "0 0 #", "ends too early"},
+      {"0 0 4 #", std::string(5000, '0') + " 0 4 #", "is too long"},
       {"-2147483647", "many", "has no value"},
       {"@11 wall", "@4000000000 wall", "longer than the file"},
       {"-30 flag", "-31 flag", "wrong number"},

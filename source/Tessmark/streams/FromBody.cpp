@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <vector>
 
 #include "Tessmark/core/topology/Traversal.h"
 #include "Tessmark/streams/RecordSet.h"
@@ -12,8 +14,43 @@ namespace {
 using Tolvar::Edge;
 using Tolvar::Face;
 
-/// The position of a vertex's or a surface's record, which `fromBody` leaves in the entity's link word.
-std::int32_t recordOf(const Tolvar::EntityImpl& entity) { return static_cast<std::int32_t>(entity.link.number()); }
+/// Lends the link words of a body's vertices and surfaces for the numbers of their records, counted from 1.
+class BorrowedLinks {
+public:
+  explicit BorrowedLinks(const Tolvar::BodyData& data) : data_(data) {}
+  BorrowedLinks(const BorrowedLinks&) = delete;
+  BorrowedLinks& operator=(const BorrowedLinks&) = delete;
+  ~BorrowedLinks() {
+    data_.clearVertexMarks();
+    data_.clearSurfaceMarks();
+  }
+
+private:
+  const Tolvar::BodyData& data_;
+};
+
+std::int32_t recordOf(const Tolvar::EntityImpl& entity) { return static_cast<std::int32_t>(entity.link.number()) - 1; }
+
+void appendUsedVertices(Body& set, const Tolvar::Body& body) {
+  std::size_t edgeCount = 0;
+  for (const Edge& edge : edges(body)) {
+    edge.vertex()->link.set(&edge);
+    ++edgeCount;
+  }
+  set.edges.reserve(edgeCount);
+  for (const Tolvar::Vertex& vertex : vertices(body)) {
+    if (!vertex.link.isSet()) continue;
+    set.vertices.push_back({vertex.point()});
+    vertex.link.setNumber(set.vertices.size());
+  }
+}
+
+template <class Entity>
+std::vector<const Entity*> listed(Tolvar::traversal::List<Entity> list) {
+  std::vector<const Entity*> entities;
+  for (const Entity& entity : list) entities.push_back(&entity);
+  return entities;
+}
 
 EdgeRecord edgeRecord(const Edge& edge) {
   EdgeRecord record{.vertex = recordOf(*edge.vertex()), .color = edge.color()};
@@ -77,23 +114,23 @@ void appendFaceWithHoles(Body& set, const Face& face) {
 
 }  // namespace
 
+// The records come in the order of the lists of a copy: the surfaces backwards, and the faces too, but for the first.
 Body Body::fromBody(const Tolvar::Body& body) {
-  const Tolvar::Body copy = body.copy();
-  copy.data().deleteUnusedVertices();
+  std::vector<const Tolvar::Surface*> surfaceOrder = listed(Tolvar::surfaces(body));
+  std::vector<const Face*> faceOrder = listed(Tolvar::faces(body));
+  std::reverse(surfaceOrder.begin(), surfaceOrder.end());
+  if (!faceOrder.empty()) std::reverse(faceOrder.begin() + 1, faceOrder.end());
 
+  const BorrowedLinks links(body.data());
   Body set;
   set.flags = body.data().flags;
-  for (const Tolvar::Vertex& vertex : Tolvar::vertices(copy)) {
-    vertex.link.setNumber(set.vertices.size());
-    set.vertices.push_back({vertex.point()});
+  appendUsedVertices(set, body);
+  for (const Tolvar::Surface* surface : surfaceOrder) {
+    set.surfaces.push_back(toSurfaceInternal(*surface));
+    surface->link.setNumber(set.surfaces.size());
   }
-  for (const Tolvar::Surface& surface : Tolvar::surfaces(copy)) {
-    surface.link.setNumber(set.surfaces.size());
-    set.surfaces.push_back(toSurfaceInternal(surface));
-  }
-  for (const Face& face : Tolvar::faces(copy)) {
-    face.data().hasHoles() ? appendFaceWithHoles(set, face) : appendPlainFace(set, face);
-  }
+  for (const Face* face : faceOrder)
+    face->data().hasHoles() ? appendFaceWithHoles(set, *face) : appendPlainFace(set, *face);
   return set;
 }
 

@@ -25,8 +25,5 @@ outcome api_restore_entity_list_file(SatFile& file, ENTITY_LIST& entities) {
 }
 
 outcome api_save_entity_list_file(SatFile& file, const ENTITY_LIST& entities) {
-  return api_block([&] {
-    const std::string text = sat::write(entities, file.info);
-    if (!file.stream.write(text.data(), text.size())) sys_error("the file cannot be written");
-  });
+  return api_block([&] { sat::write(file.stream, entities, file.info); });
 }

@@ -9,8 +9,9 @@ namespace {
 /// From this version on, a record has an id and, unless it is a transform or an attribute, a pattern.
 constexpr int kVersionWithIds = 700;
 
-/// No version puts more numbers between two pointers.
-constexpr int kMaxNumbersBeforePointer = 4;
+/// No version comes near this, except in attributes. Planes, points and transforms may be shared and so be read many
+/// times: the limit keeps the work linear.
+constexpr std::size_t kMaxRecordLength = 4096;
 
 /// The limit of the modeler's coordinates. Below it no product of a few of them overflows.
 constexpr double kMaxReal = 1e30;
@@ -30,16 +31,19 @@ std::string printable(std::string_view name) {
 }  // namespace
 
 Fields::Fields(const Records& records, Pointer record)
-    : records_(records), record_(record), rest_(records.fields(record)), firstAttribute_(optional(kAttrib)) {
+    : records_(records), record_(record), rest_(records[record].fields) {
+  const bool isAttribute = isKind(records[record].name, kAttrib);
+  if (!isAttribute && records[record].fields.size() > kMaxRecordLength) fail("is too long");
+  firstAttribute_ = optional(kAttrib);
   if (records.version() < kVersionWithIds) return;
   take();
-  if (records.name(record) != "transform" && !isKind(records.name(record), kAttrib)) anyPointer();
+  if (!isAttribute && records[record].name != "transform") anyPointer();
 }
 
 Pointer Fields::optional(std::string_view name) {
   const Pointer target = anyPointer();
-  if (target != kNull && !isKind(records_.name(target), name)) {
-    fail("leads to " + printable(records_.name(target)) + " instead of " + std::string(name));
+  if (target != kNull && !isKind(records_[target].name, name)) {
+    fail("leads to " + printable(records_[target].name) + " instead of " + std::string(name));
   }
   return target;
 }
@@ -69,22 +73,26 @@ bool Fields::isReversed() {
   fail("has a bad sense");
 }
 
+std::string_view Fields::last() {
+  std::string_view token;
+  while (!rest_.atEnd()) token = rest_.token();
+  return token;
+}
+
 void Fields::fail(std::string_view problem) const {
-  throw Error("record " + std::to_string(record_) + ", " + printable(records_.name(record_)) + ", " +
+  throw Error("record " + std::to_string(record_) + ", " + printable(records_[record_].name) + ", " +
               std::string(problem));
 }
 
 std::string_view Fields::take() {
-  if (rest_.empty()) fail("ends too early");
-  const std::string_view token = rest_.front();
-  rest_ = rest_.subspan(1);
-  return token;
+  if (rest_.atEnd()) fail("ends too early");
+  return rest_.token();
 }
 
 Pointer Fields::anyPointer() {
   std::string_view token = take();
-  for (int passed = 0; token.front() != '$'; ++passed, token = take()) {
-    if (passed == kMaxNumbersBeforePointer || !toNumber<double>(token)) fail("lacks a pointer");
+  for (; token.front() != '$'; token = take()) {
+    if (!toNumber<double>(token)) fail("lacks a pointer");
   }
   if (token == "$-1") return kNull;
   const std::optional<Pointer> target = toNumber<Pointer>(token.substr(1));

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <cstddef>
-#include <span>
 #include <string_view>
 
 #include "platform/kernel/sat/Records.h"
+#include "platform/kernel/sat/Scanner.h"
 #include "platform/spatial/Vec3.h"
 
 namespace sat {
@@ -37,7 +37,7 @@ public:
   bool isReversed();
 
   /// The last of the fields not yet read; empty if there is none.
-  std::string_view last() const { return rest_.empty() ? std::string_view() : rest_.back(); }
+  std::string_view last();
 
   [[noreturn]] void fail(std::string_view problem) const;
 
@@ -47,8 +47,8 @@ private:
 
   const Records& records_;
   Pointer record_;
-  std::span<const std::string_view> rest_;
-  Pointer firstAttribute_;
+  Scanner rest_;
+  Pointer firstAttribute_ = kNull;
 };
 
 }  // namespace sat

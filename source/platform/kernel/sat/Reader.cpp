@@ -59,7 +59,7 @@ public:
 
 private:
   Fields enter(Pointer record) {
-    const Fields fields(records_, record);
+    Fields fields(records_, record);
     if (entered_[record]) fields.fail("is reached twice");
     entered_[record] = true;
     return fields;
@@ -181,7 +181,7 @@ private:
     while (record != kNull) {
       Fields fields = enter(record);
       ATTRIB_RECORD saved;
-      saved.name = records_.name(record);
+      saved.name = records_[record].name;
       record = fields.optional(kAttrib);
       fields.optional(kAttrib);
 
@@ -219,7 +219,7 @@ ENTITY_LIST read(std::string_view text) {
   BodyReader reader(records);
   ENTITY_LIST entities;
   for (Pointer record = 0; record < records.size(); ++record) {
-    if (records.name(record) == "body") {
+    if (records[record].name == "body") {
       entities.adopt(std::make_unique<BODY>(reader.readBody(record)));
     } else if (record < records.topLevelCount()) {
       entities.adopt(std::make_unique<OtherEntity>());

@@ -1,7 +1,7 @@
 #include "platform/kernel/sat/Writer.h"
 
-#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <concepts>
 #include <cstdint>
 #include <iterator>
@@ -11,7 +11,7 @@
 
 #include "platform/kernel/model/Attrib.h"
 #include "platform/kernel/model/Body.h"
-#include "platform/kernel/sat/Records.h"
+#include "platform/kernel/sat/Error.h"
 #include "platform/kernel/solid/Lumps.h"
 #include "platform/spatial/UnionFind.h"
 
@@ -35,12 +35,17 @@ struct Block {
   To operator[](Index item) const { return {item == kNone ? kNone : first + item}; }
 };
 
+/// Sends lines of tokens to a file.
 class Text {
 public:
+  explicit Text(os::File& file) : file_(file) {}
+
   template <class... Tokens>
   void line(const Tokens&... tokens) {
-    ((append(tokens), text_ += ' '), ...);
-    text_.back() = '\n';
+    line_.clear();
+    (append(tokens), ...);
+    line_.back() = '\n';
+    if (!file_.write(line_.data(), line_.size())) throw Error("the file cannot be written");
   }
 
   /// A record without id or pattern.
@@ -49,26 +54,30 @@ public:
     line(name, attribute, -1, kNothing, fields..., "#");
   }
 
-  const std::string& text() const { return text_; }
-
 private:
-  void append(std::string_view word) { text_ += word; }
-  void append(std::integral auto number) { text_ += std::to_string(number); }
-  void append(To pointer) { text_ += pointer.record == kNone ? "$-1" : '$' + std::to_string(pointer.record); }
+  static constexpr int kDigitsThatRoundTrip = 17;
 
-  void append(double number) {
-    constexpr int kDigitsThatRoundTrip = 17;
-    char digits[32];
-    text_.append(digits,
-                 std::to_chars(digits, std::end(digits), number, std::chars_format::general, kDigitsThatRoundTrip).ptr);
+  void append(std::string_view word) { line_.append(word).push_back(' '); }
+  void append(std::integral auto number) { appendNumber(number); }
+  void append(double number) { appendNumber(number, std::chars_format::general, kDigitsThatRoundTrip); }
+
+  void append(To pointer) {
+    line_ += '$';
+    pointer.record == kNone ? append("-1") : append(pointer.record);
   }
 
   void append(const Vec3& vector) {
-    line(vector.x, vector.y, vector.z);
-    text_.pop_back();
+    for (const double coordinate : {vector.x, vector.y, vector.z}) append(coordinate);
   }
 
-  std::string text_;
+  template <class... Arguments>
+  void appendNumber(Arguments... arguments) {
+    char digits[32];
+    append(std::string_view(digits, std::to_chars(digits, std::end(digits), arguments...).ptr));
+  }
+
+  os::File& file_;
+  std::string line_;
 };
 
 Vec3 perpendicularTo(const Vec3& normal) {
@@ -254,8 +263,8 @@ private:
 
 }  // namespace
 
-std::string write(const ENTITY_LIST& entities, const FileInfo& info) {
-  Text text;
+void write(os::File& file, const ENTITY_LIST& entities, const FileInfo& info) {
+  Text text(file);
   text.line("700 0", entities.count(), 0);
   text.line(info.product_id.size(), info.product_id, "11 ACIS 7.0 NT 24 Thu Jan  1 00:00:00 1970");
   text.line(info.units, solid::kTolerance, "1e-10");
@@ -270,7 +279,6 @@ std::string write(const ENTITY_LIST& entities, const FileInfo& info) {
   }
   for (const BodyWriter& writer : writers) writer.write(text);
   text.line("End-of-ACIS-data");
-  return text.text();
 }
 
 }  // namespace sat

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/kernel/model/Entity.h"
+#include "platform/os/File.h"
 
 /// What the header of a SAT file says about its origin.
 struct FileInfo {
@@ -12,8 +13,8 @@ struct FileInfo {
 
 namespace sat {
 
-/// The SAT text, of version 700, of a list of bodies. Each body is stitched first, and gets a lump for each connected
-/// solid. The same bodies always give the same text. Throws for a wire, or an entity that is no body.
-std::string write(const ENTITY_LIST& entities, const FileInfo& info);
+/// Writes a list of bodies as SAT text of version 700. Each body is stitched first, and gets a lump for each connected
+/// solid. The same bodies always give the same text. Throws for a wire, an entity that is no body, or a failed write.
+void write(os::File& file, const ENTITY_LIST& entities, const FileInfo& info);
 
 }  // namespace sat

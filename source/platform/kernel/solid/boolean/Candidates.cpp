@@ -93,8 +93,8 @@ void Candidates::addApproaches(Index slot, Index otherSlot, std::vector<Approach
 }
 
 bool Candidates::liesOver(const Vec3& point, Index face) const {
-  const Box& bounds = nearFaces_[slots_[face]].box;
-  if (!bounds.contains(point)) return false;
+  // A face that is not near can still have a contact, if its holes stray outside its outline.
+  if (slots_[face] == kNone || !nearFaces_[slots_[face]].box.contains(point)) return false;
   const Plane& plane = work_.planes[face];
   const Projection project(plane.normal);
   const Vec2 sample = project(point - plane.normal * plane.distanceTo(point));

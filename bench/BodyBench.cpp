@@ -84,54 +84,61 @@ Body slab(std::int64_t holes) {
   return builder.finish();
 }
 
-using Maker = Body (*)(std::int64_t);
+/// A kind of body, and the larger of the two sizes at which it is measured.
+struct Model {
+  Body (*make)(std::int64_t);
+  std::int64_t largeSize;
+};
+
+constexpr std::int64_t kManyFaces = 100'000;
+constexpr std::int64_t kManyHoles = 1'000;
+
+/// Times `work` on one body after another, from a batch that takes the same memory at either size. A single small body
+/// would stay in the processor's cache, and the ratio would measure that cache and not the algorithm.
+template <class Work>
+void measure(benchmark::State& state, Model model, Work work) {
+  std::vector<Body> batch;
+  std::size_t next = 0;
+  for (auto _ : state) {
+    if (next == batch.size()) {
+      state.PauseTiming();
+      batch.assign(static_cast<std::size_t>(model.largeSize / state.range(0)), Body());
+      for (Body& body : batch) body = model.make(state.range(0));
+      next = 0;
+      state.ResumeTiming();
+    }
+    work(batch[next++]);
+  }
+  if (!batch.front().isValid(1)) state.SkipWithError("the body is not valid");
+}
+
+void validate(Body& body) { benchmark::DoNotOptimize(body.isValid(1)); }
+void mergeVertices(Body& body) { body.mergeCoincidentVertices(); }
+void mergeFaces(Body& body) { body.mergeCoplanarEntities(); }
 
 void buildPairCopyRelease(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(prism<Section::kRound>(state.range(0)).copy().faceCount());
 }
 
-void validate(benchmark::State& state, Maker make) {
-  const Body body = make(state.range(0));
-  for (auto _ : state)
-    if (!body.isValid(1)) state.SkipWithError("the body is not valid");
+void validateManyFaces(benchmark::State& state) { measure(state, {prism<Section::kRound>, kManyFaces}, validate); }
+void validateManyHoles(benchmark::State& state) { measure(state, {slab<>, kManyHoles}, validate); }
+void mergeVerticesOfManyFaces(benchmark::State& state) {
+  measure(state, {prism<Section::kRound, true>, kManyFaces}, mergeVertices);
 }
-
-/// Times only the edit, each time on a new body.
-template <class Edit>
-void edit(benchmark::State& state, Maker make, Edit change) {
-  Body body;
-  for (auto _ : state) {
-    state.PauseTiming();
-    body = make(state.range(0));
-    state.ResumeTiming();
-    change(body);
-  }
-  if (!body.isValid(1)) state.SkipWithError("the body is not valid");
+void mergeVerticesOfManyHoles(benchmark::State& state) { measure(state, {slab<true>, kManyHoles}, mergeVertices); }
+void mergeManyBentFaces(benchmark::State& state) { measure(state, {prism<Section::kRound>, kManyFaces}, mergeFaces); }
+void mergeManyCoplanarFaces(benchmark::State& state) {
+  measure(state, {prism<Section::kSquare>, kManyFaces}, mergeFaces);
 }
+void mergeManyHoles(benchmark::State& state) { measure(state, {slab<>, kManyHoles}, mergeFaces); }
 
-void mergeVertices(benchmark::State& state, Maker make) {
-  edit(state, make, [](Body& body) { body.mergeCoincidentVertices(); });
-}
-
-void mergeFaces(benchmark::State& state, Maker make) {
-  edit(state, make, [](Body& body) { body.mergeCoplanarEntities(); });
-}
-
-void validateManyFaces(benchmark::State& state) { validate(state, prism<Section::kRound>); }
-void validateManyHoles(benchmark::State& state) { validate(state, slab<>); }
-void mergeVerticesOfManyFaces(benchmark::State& state) { mergeVertices(state, prism<Section::kRound, true>); }
-void mergeVerticesOfManyHoles(benchmark::State& state) { mergeVertices(state, slab<true>); }
-void mergeManyBentFaces(benchmark::State& state) { mergeFaces(state, prism<Section::kRound>); }
-void mergeManyCoplanarFaces(benchmark::State& state) { mergeFaces(state, prism<Section::kSquare>); }
-void mergeManyHoles(benchmark::State& state) { mergeFaces(state, slab<>); }
-
-BENCHMARK_GROWTH(buildPairCopyRelease, 10'000, 100'000, 20);
-BENCHMARK_GROWTH(validateManyFaces, 10'000, 100'000, 20);
-BENCHMARK_GROWTH(validateManyHoles, 100, 1'000, 20);
-BENCHMARK_GROWTH(mergeVerticesOfManyFaces, 10'000, 100'000, 20);
-BENCHMARK_GROWTH(mergeVerticesOfManyHoles, 100, 1'000, 20);
-BENCHMARK_GROWTH(mergeManyBentFaces, 10'000, 100'000, 20);
-BENCHMARK_GROWTH(mergeManyCoplanarFaces, 10'000, 100'000, 20);
-BENCHMARK_GROWTH(mergeManyHoles, 100, 1'000, 20);
+BENCHMARK_GROWTH(buildPairCopyRelease, kManyFaces / 10, kManyFaces, 20);
+BENCHMARK_GROWTH(validateManyFaces, kManyFaces / 10, kManyFaces, 20);
+BENCHMARK_GROWTH(validateManyHoles, kManyHoles / 10, kManyHoles, 20);
+BENCHMARK_GROWTH(mergeVerticesOfManyFaces, kManyFaces / 10, kManyFaces, 20);
+BENCHMARK_GROWTH(mergeVerticesOfManyHoles, kManyHoles / 10, kManyHoles, 20);
+BENCHMARK_GROWTH(mergeManyBentFaces, kManyFaces / 10, kManyFaces, 20);
+BENCHMARK_GROWTH(mergeManyCoplanarFaces, kManyFaces / 10, kManyFaces, 20);
+BENCHMARK_GROWTH(mergeManyHoles, kManyHoles / 10, kManyHoles, 20);
 
 }  // namespace

@@ -38,7 +38,7 @@ private:
 
 /// Two words that the modeler borrows while it works on a body. Both are zero between its operations, so clients have
 /// no use for them. They are no part of an entity's value: a constant entity lends them too.
-class EntityImpl {
+class TOLVAR_API EntityImpl {
 public:
   /// Holds either a pointer or a number.
   class Word {

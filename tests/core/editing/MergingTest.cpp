@@ -207,6 +207,37 @@ TEST(Merging, NeverBreaksRandomSolids) {
   }
 }
 
+/// Loops of random corners from a small lattice: they cross, retrace and repeat, and share edges in any number.
+Body randomTangle(std::mt19937& random) {
+  PolygonBody builder(random() % 2 == 0);
+  const auto layers = 1 + random() % 2;
+  for (auto faceCount = 1 + random() % 8; faceCount > 0; --faceCount) {
+    std::vector<Corners> loops(1 + random() % 4 / 3 * 2);
+    for (Corners& loop : loops) {
+      for (auto corners = 1 + random() % 7; corners > 0; --corners) {
+        const auto code = static_cast<int>(random() % (9 * layers));
+        const int row = code / 3 % 3, layer = code / 9;
+        loop.emplace_back(code % 3, row, layer);
+      }
+    }
+    random() % 2 == 0 ? builder.add(loops) : builder.addBridged(loops);
+  }
+  return builder.finish();
+}
+
+TEST(Merging, KeepsTheLinksOfAnyTangleIntact) {
+  std::mt19937 random(3);
+  for (int round = 0; round < 2000; ++round) {
+    Body body = randomTangle(random);
+    if (round % 2 == 0) body.mergeCoincidentVertices();
+    body.data().setPartnerEdges();
+    ASSERT_TRUE(isWellConnected(body, Boundary::kMayBeOpen)) << round;
+    body.mergeCoplanarEntities();
+    body.data().setPartnerEdges();
+    ASSERT_TRUE(isWellConnected(body, Boundary::kMayBeOpen)) << round;
+  }
+}
+
 void restore(Body& body) {
   BodyInternalConsistencyRestorer restorer;
   restorer.setBody(&body, gModuleTol);

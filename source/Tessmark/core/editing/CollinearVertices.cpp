@@ -46,11 +46,11 @@ public:
   Straightener(BodyData& body, const KxGeTol& tol) : body_(body), corners_(tol.equalPoint()) {}
 
   void run() {
-    for (const Edge& edge : edges(body_)) edge.vertex()->link.setNumber(degreeOf(*edge.vertex()) + 1);
-    for (const Face& face : faces(body_))
-      for (FaceLoop& loop : loops(face)) straighten(loop);
-    if (!swallowed_.empty()) deleteSwallowedEdges();
-
+    if (countDegrees()) {
+      for (const Face& face : faces(body_))
+        for (FaceLoop& loop : loops(face)) straighten(loop);
+      deleteSwallowedEdges();
+    }
     for (Vertex& vertex : vertices(body_)) {
       if (degreeOf(vertex) == 0) {
         body_.unlinkVertex(vertex);
@@ -63,6 +63,18 @@ public:
 
 private:
   static std::size_t degreeOf(const Vertex& vertex) { return vertex.link.number(); }
+
+  /// Returns whether any vertex may go. Where all edges come in plain pairs, only one with two edges can.
+  bool countDegrees() const {
+    bool onlyPairs = true;
+    for (const Edge& edge : edges(body_)) {
+      edge.vertex()->link.setNumber(degreeOf(*edge.vertex()) + 1);
+      onlyPairs &= edge.realPartner() && edge.ringNext() == edge.partner();
+    }
+    for (const Vertex& vertex : vertices(body_))
+      if (!onlyPairs || degreeOf(vertex) == 2) return true;
+    return false;
+  }
 
   static Edge* survivorOf(Edge* edge) {
     while (edge && !edge->face()) edge = edge->next();

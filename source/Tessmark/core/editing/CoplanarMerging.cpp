@@ -30,7 +30,8 @@ bool staysFlat(const KxGePlane& plane, const Face& face, const KxGeTol& tol) {
 
 bool canAbsorb(const KxGePlane& plane, Edge& opposite, const MergeTolerances& tol) {
   const Face& neighbour = *opposite.face();
-  return plane.normal().isCodirectionalTo(normalOf(neighbour), tol.normal) && !opposite.hasIrregularRing() &&
+  // Both normals have unit length, so their distance is the angle between them.
+  return plane.normal().isEqualTo(normalOf(neighbour), tol.normal) && !opposite.hasIrregularRing() &&
          liesOnOutline(opposite) && staysFlat(plane, neighbour, tol.line);
 }
 

@@ -70,8 +70,7 @@ void cloneInto(BodyData& target, const EntitySelection& selection) {
 
   for (const Surface* surface : selection.surfaces) surface->link.clear();
   for (const Vertex* vertex : selection.vertices) vertex->link.clear();
-  for (const Face* face : selection.faces)
-    for (const Edge& edge : edges(*face)) edge.link.clear();
+  for (const Face* face : selection.faces) face->data().clearEdgeLinks();
 }
 
 }  // namespace Tolvar

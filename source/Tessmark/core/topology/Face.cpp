@@ -106,9 +106,7 @@ void Face::addEdge(Edge* edge, Edge* after) {
 void Face::removeEdge(Edge* edge) {
   if (!edge || edge->face() != this) return;
   Edge* const successor = edge->next() == edge ? nullptr : edge->next();
-  if (edgeLoop_ == edge) edgeLoop_ = successor;
-  for (FaceLoop& loop : loops(*this))
-    if (loop.firstEdge == edge) loop.firstEdge = successor;
+  replaceLoopEdge(*edge, successor);
   if (successor && edge->prev()) linkEdges(*edge->prev(), *successor);
   isolateEdge(*edge);
   edge->setPartner(edge);

@@ -93,6 +93,14 @@ void FaceData::clearLoops() {
   deletePlane();
 }
 
+void FaceData::clearVertexLinks() {
+  for (const Edge& edge : edges(*outerLoop_.face)) edge.vertex()->link.clear();
+}
+
+void FaceData::clearEdgeLinks() {
+  for (const Edge& edge : edges(*outerLoop_.face)) edge.link.clear();
+}
+
 void FaceData::computePlane() {
   KxGePoint3d reference;
   LoopSums total;
@@ -119,6 +127,13 @@ void FaceData::copyPlaneFrom(const FaceData& other) {
 
 KxGeVector3d loopNormal(const Edge* firstEdge) {
   return hasCorners(firstEdge) ? sumsOf(*firstEdge).vectorArea : KxGeVector3d::kIdentity;
+}
+
+void replaceLoopEdge(const Edge& old, Edge* heir) {
+  Face& face = *old.face();
+  if (face.edgeLoop() == &old) face.setEdgeLoop(heir);
+  for (FaceLoop& loop : loops(face))
+    if (loop.firstEdge == &old) loop.firstEdge = heir;
 }
 
 void claimLoops(Face& face) {

@@ -47,6 +47,10 @@ public:
   /// Deletes all edges and holes. The partners and rings of the edges are not told.
   void clearLoops();
 
+  /// These clear the link words of the start vertices, and of the edges.
+  void clearVertexLinks();
+  void clearEdgeLinks();
+
   /// The plane through the mean of the corners, across the sum of the loops' vector areas, or across Z if that is zero.
   /// Computed when it is missing.
   const KxGePlane& plane() {
@@ -89,6 +93,9 @@ inline const KxGeVector3d& normalOf(const Face& face) { return planeOf(face).nor
 /// The vector area of the loop of this edge: as long as the area, and pointing to where the loop is seen
 /// counter-clockwise. Zero for a null edge and for one without vertex.
 KxGeVector3d loopNormal(const Edge* firstEdge);
+
+/// Where the face of `old` names it as a first edge, it names `heir` instead. The caller relinks the neighbours.
+void replaceLoopEdge(const Edge& old, Edge* heir);
 
 /// Makes every loop record and every edge of the face name it.
 void claimLoops(Face& face);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <limits>
 #include <numbers>
 
 #include "Tessmark/core/topology/Creation.h"
@@ -14,11 +13,11 @@ namespace {
 /// The free half-edge opposite to `edge`, searched from `start` on, that closes the narrowest wedge with it.
 Edge* nearestOpposite(const Edge& edge, Edge& start) {
   Edge* nearest = nullptr;
-  double smallest = std::numeric_limits<double>::infinity();
+  double smallest = 0;
   for (Edge& candidate : ring(start)) {
     if (candidate.vertex() == edge.vertex() || candidate.partner()) continue;
     const double opening = wedgeAngle(edge, *candidate.face());
-    if (opening < smallest) {
+    if (!nearest || opening < smallest) {
       smallest = opening;
       nearest = &candidate;
     }
@@ -43,7 +42,11 @@ void closeRing(Edge& first) {
   Edge* last = &first;
   while (last->ringNext()) last = last->ringNext();
   last->setRingNext(&first);
-  pairPartnerEdgesByAngle(first);
+  if (first.ringNext() == last && last->vertex() != first.vertex()) {
+    makePartners(first, *last);
+  } else {
+    pairPartnerEdgesByAngle(first);
+  }
 }
 
 Vertex& otherEnd(const Edge& edge, const Vertex& vertex) {
@@ -84,9 +87,6 @@ bool isInSameRing(Edge& first, const Edge& second) {
 }
 
 void pairPartnerEdgesByAngle(Edge& edge) {
-  Edge* const second = edge.ringNext();
-  if (second && second->ringNext() == &edge && second->vertex() != edge.vertex()) return makePartners(edge, *second);
-
   for (Edge& member : ring(edge)) member.setPartner(nullptr);
   pairBridges(edge);
   for (Edge& member : ring(edge)) {

@@ -49,7 +49,7 @@ public:
   auto& operator*() const { return *inner_; }
   void operator++() {
     ++inner_;
-    settle();
+    if (inner_.done()) settle();
   }
 
 private:

@@ -244,6 +244,16 @@ void restore(Body& body) {
   for (Face& face : faces(body)) restorer.processFace(face);
 }
 
+TEST(Restorer, KeepsTheLinksOfAnyTangleIntact) {
+  std::mt19937 random(4);
+  for (int round = 0; round < 1000; ++round) {
+    Body body = randomTangle(random);
+    restore(body);
+    body.data().setPartnerEdges();
+    ASSERT_TRUE(isWellConnected(body, Boundary::kMayBeOpen)) << round;
+  }
+}
+
 TEST(Restorer, SplitsOnlyEdgesThatRunAgainstEachOther) {
   const Corners below{{2, 0, 0}, {1, 0, 0}, {0, 0, 0}, {0, 0, -1}};
   const struct {

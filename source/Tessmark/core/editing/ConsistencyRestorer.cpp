@@ -112,7 +112,7 @@ Edge& BodyInternalConsistencyRestorer::split(Edge& edge, Vertex* vertex) {
   splitEdgeRingAtVertex(edge, vertex);
   for (Edge* member : members) {
     if (unpaired_.contains(*member)) unpaired_.insert(*member->next());
-    if (mergeQueue_.contains(member)) mergeQueue_.insert(member->next());
+    if (mergeQueue_.contains(member)) mergeQueue_.emplace(member->next(), mergeQueue_.at(member));
   }
   return *edge.next();
 }
@@ -123,7 +123,7 @@ void BodyInternalConsistencyRestorer::pair(Edge& edge, Edge& twin) {
   if (!isInSameRing(edge, twin)) edge.addPartner(&twin);
   if (normalOf(*edge.face()).isCodirectionalTo(normalOf(*twin.face()), tol_) &&
       surfacesEqual(edge.surface(), twin.surface(), tol_))
-    mergeQueue_.insert(&edge);
+    mergeQueue_.emplace(&edge, twin.face());
 }
 
 void BodyInternalConsistencyRestorer::joinQueuedFaces(Face& face) {
@@ -131,7 +131,10 @@ void BodyInternalConsistencyRestorer::joinQueuedFaces(Face& face) {
   for (FaceLoop* loop = &face.data().outerLoop(); loop; loop = loop->next) {
     sweepLoop(*loop, [&](Edge*& edge) {
       Edge* const twin = edge->realPartner();
-      if (mergeQueue_.erase(edge) == 0 || !twin || !canCancel(*edge, *twin)) return false;
+      const auto queued = mergeQueue_.extract(edge);
+      if (!queued || !twin || !canCancel(*edge, *twin)) return false;
+      // In a ring of many edges, an earlier join may have given this one a partner that was never matched with it.
+      if (twin->face() != &face && twin->face() != queued.mapped()) return false;
       unpaired_.remove(*twin);
       edge = twin->face() == &face ? joiner.dissolve(*loop, *edge, *twin) : joiner.absorb(*loop, *edge, *twin);
       return true;
@@ -139,7 +142,7 @@ void BodyInternalConsistencyRestorer::joinQueuedFaces(Face& face) {
   }
   mergeQueue_.clear();
   joiner.finish();
-  if (face.loopFirstEdge(0)) relinkFaceLoops(face);
+  relinkFaceLoops(face);
 }
 
 }  // namespace Tolvar

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <unordered_set>
+#include <unordered_map>
 #include <vector>
 
 #include <Tolvar/Body.h>
@@ -53,7 +53,8 @@ private:
   KxGeTol tol_;
   std::vector<Vertex*> vertices_;  // sorted by `pointLessWithTol`
   EdgeIndex unpaired_;
-  std::unordered_set<const Edge*> mergeQueue_;  // edges of the present face across which it is to be joined
+  // The edges across which the present face is to be joined, each with the face on its other side.
+  std::unordered_map<const Edge*, const Face*> mergeQueue_;
 };
 
 /// Makes every loop record of the face name it, and every edge its record and the face. Throws `MurException`.

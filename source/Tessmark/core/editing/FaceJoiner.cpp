@@ -45,7 +45,9 @@ FaceLoop& loopOf(const Face& face, Edge& edge) {
 bool canCancel(const Edge& edge, const Edge& opposite) {
   if (opposite.vertex() != edge.endVertex() || opposite.endVertex() != edge.vertex()) return false;
   if (edge.vertex() == edge.endVertex()) return false;
-  return edge.next() != &opposite || edge.prev() != &opposite || edge.face()->data().hasHoles();
+  for (const Edge& other : edges(*edge.face()))
+    if (&other != &edge && &other != &opposite) return true;
+  return false;
 }
 
 Edge* FaceJoiner::absorb(FaceLoop& loop, Edge& edge, Edge& opposite) {

@@ -196,18 +196,19 @@ void BodyData::setFaces(const std::vector<Face*>& faces) {
 }
 
 void BodyData::sortFacesByArea() {
-  std::vector<Face*> unsorted;
-  std::vector<std::pair<double, std::size_t>> keys;
-  unsorted.reserve(static_cast<std::size_t>(std::max(faceCount, 0)));
-  keys.reserve(unsorted.capacity());
+  struct Entry {
+    double area;
+    Face* face;
+  };
+  std::vector<Entry> entries;
+  entries.reserve(static_cast<std::size_t>(std::max(faceCount, 0)));
   for (Face& face : faces(*this)) {
     const double area = face.data().area();
-    keys.emplace_back(std::isnan(area) ? 0 : area, unsorted.size());
-    unsorted.push_back(&face);
+    entries.push_back({std::isnan(area) ? 0 : area, &face});
   }
-  std::sort(keys.begin(), keys.end());
-  std::vector<Face*> sorted(keys.size());
-  std::transform(keys.begin(), keys.end(), sorted.begin(), [&](const auto& key) { return unsorted[key.second]; });
+  std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.area < b.area; });
+  std::vector<Face*> sorted(entries.size());
+  std::transform(entries.begin(), entries.end(), sorted.begin(), [](const Entry& entry) { return entry.face; });
   setFaces(sorted);
 }
 

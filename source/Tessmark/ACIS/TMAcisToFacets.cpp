@@ -27,7 +27,11 @@ struct PointLess {
 class Unflattener {
 public:
   Unflattener(const solid::Polyhedron& shape, Body& body)
-      : shape_(shape), body_(body), data_(BodyData::editInPlace(body)), vertices_(shape.pointCount()), edges_(shape.cornerCount()) {}
+      : shape_(shape),
+        body_(body),
+        data_(BodyData::editInPlace(body)),
+        vertices_(shape.pointCount()),
+        edges_(shape.cornerCount()) {}
 
   void addFace(Index index) {
     Face& face = *createFace(&body_);
@@ -77,7 +81,7 @@ private:
   Body& body_;
   BodyData& data_;
   std::vector<Vertex*> vertices_;  // one for each point
-  std::vector<Edge*> edges_;  // one for each corner
+  std::vector<Edge*> edges_;       // one for each corner
   std::map<SPAposition, Vertex*, PointLess> pointIndex_;
 };
 

@@ -50,8 +50,11 @@ public:
   explicit Vertex(const Point3d& point) : point_(point) {}
   /// The same vertex as the default one: neither argument is used.
   Vertex(const Point3d&, Body*) {}
-  /// Copies take the flags, the point, the surface data list and the next vertex.
-  Vertex(const Vertex& other) : Entity(), EntityImpl() { *this = other; }
+  /// Copies take the flags, the point, the surface data list and the next vertex, but not the borrowed words.
+  Vertex(const Vertex& other)  // NOLINT(bugprone-copy-constructor-init)
+      : Entity(other), EntityImpl() {
+    *this = other;
+  }
   Vertex& operator=(const Vertex& other);
   ~Vertex() override;
 

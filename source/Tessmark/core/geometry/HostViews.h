@@ -22,9 +22,10 @@
 namespace Tolvar {
 
 template <class Value, class Host>
-constexpr bool kSharesLayout = sizeof(Value) == sizeof(Host) && alignof(Value) == alignof(Host) &&
-                               std::is_standard_layout_v<Value>&& std::is_standard_layout_v<
-                                   Host>&& std::is_trivially_copyable_v<Value>&& std::is_trivially_copyable_v<Host>;
+constexpr bool kSharesLayout =
+    std::conjunction_v<std::is_standard_layout<Value>, std::is_standard_layout<Host>, std::is_trivially_copyable<Value>,
+                       std::is_trivially_copyable<Host>, std::bool_constant<sizeof(Value) == sizeof(Host)>,
+                       std::bool_constant<alignof(Value) == alignof(Host)>>;
 
 static_assert(kSharesLayout<Point2d, KxGePoint2d> && kSharesLayout<Vector2d, KxGeVector2d>);
 static_assert(kSharesLayout<Point3d, KxGePoint3d> && kSharesLayout<Vector3d, KxGeVector3d>);

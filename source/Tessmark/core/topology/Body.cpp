@@ -16,7 +16,11 @@ const Body gEmptyBody;
 
 Body::Body() : data_(new BodyData) {}
 
-Body::Body(const Body& other) : Entity(), data_(other.data_), next_(other.next_) { ++data_->refCount; }
+// The flags stay behind, as the declaration says.
+Body::Body(const Body& other)  // NOLINT(bugprone-copy-constructor-init)
+    : Entity(), data_(other.data_), next_(other.next_) {
+  ++data_->refCount;
+}
 
 Body& Body::operator=(const Body& other) {
   ++other.data_->refCount;

@@ -36,6 +36,7 @@ private:
     double bottom;
     std::uint32_t index;
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): clang-tidy 14 misreads a defaulted comparison
     friend auto operator<=>(const Key&, const Key&) = default;
   };
   using Keys = std::set<Key, std::less<Key>, NodeAllocator<Key>>;

@@ -43,6 +43,7 @@ private:
     bool isSegment;
     std::uint32_t index;
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): clang-tidy 14 misreads a defaulted comparison
     friend auto operator<=>(const HiddenLineEvent&, const HiddenLineEvent&) = default;
   };
 

@@ -11,6 +11,7 @@ struct SegmentParam {
   int index = 0;
   double fraction = 0;
 
+  // NOLINTNEXTLINE(modernize-use-nullptr): clang-tidy 14 misreads a defaulted comparison
   friend auto operator<=>(const SegmentParam&, const SegmentParam&) = default;
   double param() const { return index + fraction; }
 };

@@ -67,6 +67,7 @@ Bundles::Bundles(const Polyhedron& polyhedron, std::span<const Index> corners) {
     Index higherPoint;
     Index corner;
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): clang-tidy 14 misreads a defaulted comparison
     auto operator<=>(const Entry&) const = default;
   };
 

@@ -30,6 +30,7 @@ private:
     Index toolFace;
     Index point;
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): clang-tidy 14 misreads a defaulted comparison
     auto operator<=>(const Meeting&) const = default;
   };
 

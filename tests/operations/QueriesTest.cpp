@@ -79,6 +79,8 @@ TEST(Section, NearAPointCutsTheNearestLumpThatThePlaneMeets) {
   EXPECT_DOUBLE_EQ(volumeAfter(1, {9, 0, 0}), 2 + 1);
   EXPECT_DOUBLE_EQ(volumeAfter(4, {0, 0, 0}), 2 + 4);
   EXPECT_DOUBLE_EQ(volumeAfter(9, {0, 0, 0}), 2 + 8);
+  EXPECT_DOUBLE_EQ(volumeAfter(2, {0, 0, 0}), 2 + 2) << "the nearer lump is only touched";
+  EXPECT_DOUBLE_EQ(volumeAfter(0, {0, 0, 0}), 2 + 8);
 
   Body hollow = Body::box({0, 0, 0}, {4, 4, 4}) - Body::box({1, 1, 1}, {2, 2, 2});
   hollow.section(level(2), {2, 2, 2});

@@ -29,10 +29,9 @@ bool bodiesClash(const BODY* sheet, const BODY* solid) {
   return kLog.check(api_clash_bodies(sheet, solid, clash), "api_clash_bodies", 31) && clash == CLASH_INTERLOCK;
 }
 
-/// The slice as a one-sided sheet, which bounds the half-space behind the plane. Null when there is no slice.
-std::unique_ptr<BODY> halfSpaceOfSlice(const BODY* body, const SPAposition& position, const SPAunit_vector& direction) {
-  std::unique_ptr<BODY> slice, sheet;
-  if (!kLog.check(api_planar_slice(body, position, direction, slice), "api_planar_slice", 66) || !slice) return nullptr;
+/// The covered slice as a one-sided sheet, which bounds the half-space behind the plane. Null on failure.
+std::unique_ptr<BODY> halfSpaceOf(std::unique_ptr<BODY> slice) {
+  std::unique_ptr<BODY> sheet;
   ENTITY_LIST slices, uncovered;
   slices.add(slice.get());
   kLog.check(api_cover_planar_wires(slices, sheet, uncovered), "api_cover_planar_wires", 76);
@@ -43,7 +42,9 @@ std::unique_ptr<BODY> halfSpaceOfSlice(const BODY* body, const SPAposition& posi
 /// Cuts the body in place, or into a separate result. False when nothing was cut.
 bool sectionAcisBody(BODY* body, const SPAposition& position, const SPAunit_vector& direction,
                      std::unique_ptr<BODY>* separateResult = nullptr) {
-  std::unique_ptr<BODY> sheet = halfSpaceOfSlice(body, position, direction);
+  std::unique_ptr<BODY> slice;
+  if (!kLog.check(api_planar_slice(body, position, direction, slice), "api_planar_slice", 66) || !slice) return false;
+  std::unique_ptr<BODY> sheet = halfSpaceOf(std::move(slice));
   if (!sheet) return false;
   const bool isCut =
       bodiesClash(sheet.get(), body) &&
@@ -59,7 +60,8 @@ bool separateLumps(const BODY* body, Bodies& lumps) {
          kLog.check(api_separate_body(copy.get(), lumps), "api_separate_body", 250) && lumps.size() > 1;
 }
 
-/// Whether the plane meets this lump, and a vertex of it is nearer to the point than the best distance so far.
+/// Whether the plane cuts through this lump, and a vertex of it is nearer to the point than the best distance so far.
+/// A lump that the plane only touches would not be cut, so it must not stand in the way of one further off.
 bool findNearestLump(const BODY* lump, const SPAposition& position, const SPAunit_vector& direction,
                      const Point3d& point, double& bestDistance) {
   ENTITY_LIST vertices;
@@ -73,9 +75,11 @@ bool findNearestLump(const BODY* lump, const SPAposition& position, const SPAuni
 
   std::unique_ptr<BODY> slice;
   if (!kLog.check(api_planar_slice(lump, position, direction, slice), "api_planar_slice", 183) || !slice) return false;
-  kLog.check(api_del_entity(std::move(slice)), "api_del_entity", 187);
-  bestDistance = distance;
-  return true;
+  std::unique_ptr<BODY> sheet = halfSpaceOf(std::move(slice));
+  const bool isCut = sheet && bodiesClash(sheet.get(), lump);
+  if (sheet) kLog.check(api_del_entity(std::move(sheet)), "api_del_entity", 187);
+  if (isCut) bestDistance = distance;
+  return isCut;
 }
 
 /// All the lumps as one body, or null on failure.

@@ -24,9 +24,26 @@ Body frame() { return Body::box({0, 0, 0}, {4, 4, 2}) - Body::box({1, 1, 0}, {2,
 
 double commonVolume(Body first, const Body& second) { return TriangleMeasures(first * second).volume; }
 
+/// What a cut should leave on either side of the plane, found by Booleans with large boxes.
+struct Sides {
+  double behind, before;
+  bool isCut;  ///< the plane runs through the inside of the body
+};
+
+Sides sidesOf(const Body& body, const Plane& plane) {
+  const Transf3d frame{Line3d(plane.project(body.vertexList()->point()), plane.normal)};
+  const auto commonWith = [&](double bottom, double height) {
+    return commonVolume(body, Body::box({-50, -50, bottom}, {100, 100, height}).transform(frame));
+  };
+  const Sides sides{commonWith(-100, 100), commonWith(0, 100), false};
+  // Lumps on either side of a plane that runs between them are not cut.
+  return {sides.behind, sides.before, sides.behind > 1e-9 && sides.before > 1e-9 && commonWith(-1e-3, 2e-3) > 1e-9};
+}
+
 TEST(Section, BothSidesOfARandomPlaneAddUpToTheBody) {
   const support::LogCapture log;
   support::LatticeSolids solids(2);
+  int cuts = 0;
   for (int round = 0; round < 150 && !HasFailure(); ++round) {
     SCOPED_TRACE(round);
     const Body drawn = solids.next() + solids.next();
@@ -42,13 +59,16 @@ TEST(Section, BothSidesOfARandomPlaneAddUpToTheBody) {
       const TriangleMeasures back(behind), front(before);
       EXPECT_TRUE(back.isClosed() && front.isClosed() && behind.isValid(2) && before.isValid(2));
 
-      const bool isCut = back.volume < drawn.volume() - 1e-6;
-      EXPECT_NEAR(back.volume + front.volume, drawn.volume() * (isCut ? 1 : 2), 1e-6);
-      for (const Vertex* vertex = behind.vertexList(); isCut && vertex; vertex = vertex->next()) {
+      const Sides expected = sidesOf(body, plane);
+      cuts += expected.isCut;
+      EXPECT_NEAR(back.volume, expected.isCut ? expected.behind : drawn.volume(), 1e-6);
+      EXPECT_NEAR(front.volume, expected.isCut ? expected.before : drawn.volume(), 1e-6);
+      for (const Vertex* vertex = behind.vertexList(); expected.isCut && vertex; vertex = vertex->next()) {
         EXPECT_LT(plane.dist(vertex->point()), 1e-6);
       }
     }
   }
+  EXPECT_GT(cuts, 300);
   EXPECT_THAT(log.errors(), testing::IsEmpty());
 }
 

@@ -12,7 +12,6 @@
 #include "Tessmark/ACIS/TMAcisGeometry.h"
 #include "Tessmark/ACIS/at_zavoz_flag.h"
 #include "Tessmark/core/topology/EntityImpl.h"
-#include "Tessmark/operations/TriangulateOut.h"
 #include "Tessmark/operations/hidden/HiddenLineDisplay.h"
 #include "platform/kernel/api/BodyApi.h"
 #include "platform/kxbase/KxGePlane.h"
@@ -105,7 +104,7 @@ void cacheHiddenLines(AcisBodyImpl& record, const SPAunit_vector& towardsViewer)
 
 }  // namespace
 
-void triangulateAcisBody(const AcisBody* handle, TriangulateOut* out) {
+void triangulateAcisBody(const AcisBody* handle, MeshTriangleSink* out) {
   api_logging(false);
   if (isAcisBodyEmpty(handle)) return;
   mesh_manager mesh;

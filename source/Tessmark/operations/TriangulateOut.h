@@ -5,6 +5,7 @@
 #include <Tolvar/Callbacks.h>
 #include <Tolvar/Face.h>
 
+#include "Tessmark/ACIS/TMAcisDisplay.h"
 #include "Tessmark/operations/FaceTiling.h"
 #include "platform/kxbase/KxArray.h"
 
@@ -21,7 +22,7 @@ protected:
 
 /// Splits faces into triangles for a client. Simple faces are cut into fans, and all others go to the kernel's mesher.
 /// Every piece reaches the client in the same four scratch edges.
-class TriangulateOut : public TriangulateCallback {
+class TriangulateOut : public TriangulateCallback, public MeshTriangleSink {
 public:
   explicit TriangulateOut(OutputTriangleCallback& callback) : TriangulateOut(callback, false) {}
   TriangulateOut(const TriangulateOut&) = delete;
@@ -32,7 +33,7 @@ public:
   void processFace(const Face& face);
 
   void outputTriangle(const KxGePoint3d& p0, const KxGePoint3d& p1, const KxGePoint3d& p2, bool visible01,
-                      bool visible12, bool visible20);
+                      bool visible12, bool visible20) override;
   /// Passes on triangles only.
   void outputPolygon(const KxArray<KxGePoint3d>& points, const KxArray<bool>& visible) override;
 

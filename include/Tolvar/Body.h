@@ -241,7 +241,7 @@ public:
   /// Keeps the capped solid on the plane's negative side. A plane that does not cut through the body leaves the solid
   /// as it is. Either way the faces are made anew, without surfaces, colours or tags. The flag changes no result.
   void section(const Plane& plane, bool keepInput = false);
-  /// Of several lumps, cuts only the one with the vertex nearest to the point, among those that the plane meets.
+  /// Of several lumps, cuts only the one with the vertex nearest to the point, among those that the plane cuts through.
   void section(const Plane& plane, const Point3d& nearPoint, bool keepInput = false);
   /// The `section` of a copy.
   Body operator-(const Plane& plane) const;

@@ -10,7 +10,7 @@ namespace Tolvar {
 /// Leaves the capped solid behind the plane, if the plane cuts through the body. With `asNewBody` the handle gets a new
 /// record for that; otherwise the kernel body is changed in place.
 void sectionBodyByPlane(AcisBody* handle, const Plane& plane, bool asNewBody);
-/// Of several lumps, cuts only the one nearest to the point among those that the plane meets.
+/// Of several lumps, cuts only the one nearest to the point among those that the plane cuts through.
 void sectionBodyByPlaneNearPoint(AcisBody* handle, const Plane& plane, const Point3d& point, bool asNewBody);
 
 /// Disjoint also when a handle is empty or the kernel fails.

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
 #include <Tolvar/Circle3d.h>
 #include <Tolvar/Export.h>
@@ -36,11 +35,6 @@ public:
   constexpr PolygonVertexData(Type kind, double arcBulge, int chords) : type(kind), approx(chords), bulge(arcBulge) {}
 
   constexpr bool isArc() const { return type >= kArcOnCircle && type <= kFillet; }
-
-  /// Takes `sampleCount` evenly spaced points of the arc about the circle's centre, and appends all but the one at
-  /// `to`. The arc runs counter-clockwise about `planeNormal`, or clockwise if the circle's radius is negative.
-  void appendArcPoints(const KxGePoint3d& from, const KxGePoint3d& to, const KxGeVector3d& planeNormal, int sampleCount,
-                       std::vector<KxGePoint3d>& points) const;
 
   /// Inert: the records stay the caller's.
   static void deleteVertexData(PolygonVertexData*[], int, bool) {}

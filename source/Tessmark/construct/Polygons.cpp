@@ -10,6 +10,19 @@ namespace {
 /// Below this share of its largest triangle, the area of a polygon is mostly rounding and its direction means nothing.
 constexpr double kCancelledArea = 1e-6;
 
+/// Takes `sampleCount` evenly spaced points of the record's arc about its circle's centre, and appends all but the one
+/// at `to`. The arc runs counter-clockwise about `planeNormal`, or clockwise if the circle's radius is negative.
+void appendArcPoints(const PolygonVertexData& record, const KxGePoint3d& from, const KxGePoint3d& to,
+                     const KxGeVector3d& planeNormal, int sampleCount, std::vector<KxGePoint3d>& points) {
+  if (sampleCount <= 1) return;
+  const KxGePoint3d& centre = record.circle.centre;
+  const KxGeVector3d normal = isNegativeWithTol(record.circle.radius, gEpsNor) ? -planeNormal : planeNormal;
+  const KxGeVector3d spoke = from - centre;
+  const KxGeCircArc3d arc(centre, normal, spoke, spoke.length(), 0, spoke.angleTo(to - centre, normal));
+  const std::vector<KxGePoint3d> samples = arc.getSamplePoints(sampleCount);
+  points.insert(points.end(), samples.begin(), samples.end() - 1);
+}
+
 }  // namespace
 
 bool ClientPolygon::hasRecords() const {
@@ -24,17 +37,6 @@ bool isInRange(const ClientPolygon& polygon) {
   return isInRange(polygon.points());
 }
 
-void PolygonVertexData::appendArcPoints(const KxGePoint3d& from, const KxGePoint3d& to, const KxGeVector3d& planeNormal,
-                                        int sampleCount, std::vector<KxGePoint3d>& points) const {
-  if (sampleCount <= 1) return;
-  const KxGePoint3d& centre = circle.centre;
-  const KxGeVector3d normal = isNegativeWithTol(circle.radius, gEpsNor) ? -planeNormal : planeNormal;
-  const KxGeVector3d spoke = from - centre;
-  const KxGeCircArc3d arc(centre, normal, spoke, spoke.length(), 0, spoke.angleTo(to - centre, normal));
-  const std::vector<KxGePoint3d> samples = arc.getSamplePoints(sampleCount);
-  points.insert(points.end(), samples.begin(), samples.end() - 1);
-}
-
 std::vector<KxGePoint3d> collectPolygonPoints(const ClientPolygon& polygon, const Vector3d& planeNormal) {
   std::vector<KxGePoint3d> points;
   points.reserve(polygon.size());
@@ -42,7 +44,7 @@ std::vector<KxGePoint3d> collectPolygonPoints(const ClientPolygon& polygon, cons
     if (polygon.start(side).isEqual(polygon.end(side), gEpsAbsSqrd)) break;
     const PolygonVertexData* const record = polygon.record(side);
     if (record && record->isArc() && record->circle.isValid() && !planeNormal.isNull()) {
-      record->appendArcPoints(polygon.start(side), polygon.end(side), planeNormal, record->approx, points);
+      appendArcPoints(*record, polygon.start(side), polygon.end(side), planeNormal, record->approx, points);
     } else {
       points.push_back(polygon.start(side));
     }

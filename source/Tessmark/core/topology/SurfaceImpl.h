@@ -10,8 +10,6 @@ namespace Tolvar {
 /// Every surface has the link words, so that those of a client's making can be copied with a body too.
 using SurfaceImpl = EntityImpl;
 
-inline SurfaceImpl* surfaceImplOf(Surface* surface) { return surface; }
-
 class UnspecifiedSurfaceImpl final : public UnspecifiedSurface {
 public:
   using UnspecifiedSurface::UnspecifiedSurface;

@@ -223,6 +223,24 @@ TEST(BooleanEngine, ScreensItsContours) {
   EXPECT_THAT(areasOf(result), areAbout({4}));
 }
 
+TEST(BooleanEngine, ReleasesAllItHoldsWhetherItRanOrNot) {
+  // What a destroyed engine kept would show in the sanitizers' leak check.
+  const Profile2D once(regularPolygon({0, 0}, 2, 8)), twice = profileOf({once[0], once[0]}), other(box(1, 0, 4, 1));
+  const std::pair<const Profile2D*, Status2D> cases[] = {
+      {nullptr, Status2D::kOk}, {&once, Status2D::kOk}, {&twice, Status2D::kWrongWinding}};
+  for (const auto& [first, status] : cases) {
+    auto* engine = new BooleanEngine;
+    if (first) {
+      engine->addProfile(engine->addGroup(GroupKind::kByWinding, 0), *first, true);
+      engine->addProfile(engine->addGroup(GroupKind::kByWinding, 0), other, true);
+      EXPECT_EQ(engine->run({Family::kRegional, kSymmetricDifference}), status);
+      EXPECT_EQ(engine->result().isEmpty(), status != Status2D::kOk);
+    }
+    deleteBooleanEngine(engine);
+  }
+  deleteBooleanEngine(nullptr);
+}
+
 TEST(BooleanEngine, ClassifiesPointsByTheKindOfGroup) {
   using enum PointClass;
   const Profile2D layers = profileOf({box(0, 0, 9, 9), box(1, 1, 5, 5), reversed(box(4, 4, 8, 8))});

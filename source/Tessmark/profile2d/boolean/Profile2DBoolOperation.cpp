@@ -150,6 +150,8 @@ bool isValidProfile(const Profile2D& profile, const KxGeTol& tol) {
          (flags & RunFlag::kInvalid) == 0;
 }
 
+void deleteBooleanEngine(BooleanEngine* engine) { delete engine; }
+
 Status2D Profile2D::splitByLine(const KxGeLinearEnt2d& line, Profile2D& right, Profile2D& left) const {
   // Each side is a rectangle that reaches across the profile, wherever that lies to the line's point.
   const KxGePoint2d& point = line.pointOnLine();

@@ -94,4 +94,7 @@ Status2D regularizeProfile(const Profile2D& profile, Profile2D& out);
 /// Whether the profile has contours, and they bound a region just as they stand. They may touch.
 bool isValidProfile(const Profile2D& profile, const KxGeTol& tol);
 
+/// Destroys an engine made with `new`, and every copy, edge and result contour that it holds. Null does nothing.
+void deleteBooleanEngine(TessmarkProfile2DBool::BooleanEngine* engine);
+
 }  // namespace Tolvar

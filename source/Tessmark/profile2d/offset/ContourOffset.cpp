@@ -14,6 +14,11 @@ namespace {
 
 /// How many times the distance a curved miter may reach beyond a segment.
 constexpr double kMiterReach = 42;
+/// In units of the tolerance: a gap between two offsets that the next one closes by moving its start, one that is
+/// bridged by a straight segment at most, and how near a corner of the source the centre of a round join lies.
+constexpr double kAbsorbedGap = 2;
+constexpr double kUnjoinedGap = 3;
+constexpr double kCornerReach = 1.5;
 
 enum class Outline {
   /// Inner corners are cut straight across.
@@ -92,8 +97,8 @@ private:
   /// Leads the outline from the end of one offset to the start of the next, unless it is all but there.
   void connect(const Side& from, const Side& to) {
     const KxGeVector2d gap = to.offset.startPt() - from.offset.endPt();
-    if (gap.length() <= 2 * epsilon()) return;
-    if (gap.length() > 3 * epsilon()) {
+    if (gap.length() <= kAbsorbedGap * epsilon()) return;
+    if (gap.length() > kUnjoinedGap * epsilon()) {
       if (opensGap(from, to) || needsCap(from, to)) {
         if (appendJoin(from, to)) return;
       } else if (outline_ == Outline::kSwept && gap.dotProduct(from.source.tangentAt(1)) < 0 &&
@@ -106,7 +111,7 @@ private:
 
   /// Whether the two meet in a corner that turns away from the side of the offset.
   bool opensGap(const Side& from, const Side& to) const {
-    if (std::abs(to.distance) <= 3 * epsilon()) return false;
+    if (std::abs(to.distance) <= kUnjoinedGap * epsilon()) return false;
     const double leftTurn = crossProduct2d(from.source.tangentAt(1), to.source.tangentAt(0));
     return (to.distance < 0 ? leftTurn : -leftTurn) > gEpsNor && isAtCorner(to.source.startPt(), from);
   }
@@ -120,7 +125,7 @@ private:
   }
 
   bool isAtCorner(const KxGePoint2d& point, const Side& from) const {
-    return point.distanceTo(from.source.endPt()) <= 1.5 * epsilon();
+    return point.distanceTo(from.source.endPt()) <= kCornerReach * epsilon();
   }
 
   bool appendJoin(const Side& from, const Side& to) {

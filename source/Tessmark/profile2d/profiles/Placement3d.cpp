@@ -10,6 +10,9 @@ namespace Tolvar {
 namespace {
 
 constexpr double kSingularDeterminant = 1e-6;
+/// Two placements share a plane when they part by no more than the vector tolerance over this, or the least below.
+constexpr double kPlaneToleranceDivisor = 1000;
+constexpr double kLeastPlaneTolerance = 1e-12;
 
 Status2D planeStatus(double height, double tolerance) {
   return std::abs(height) > tolerance ? Status2D::kOffPlane : Status2D::kOk;
@@ -45,7 +48,7 @@ Status2D Placement3d::toLocalVector(const KxGeVector3d& vector, KxGeVector2d& ou
 bool Placement3d::isSamePlane(const Placement3d& other, KxGeMatrix3d& common, KxGeMatrix2d& thisToOther) const {
   common = matrix_;
   thisToOther = KxGeMatrix2d();
-  const double tolerance = std::max(1e-12, gModuleTol.equalVector() / 1000);
+  const double tolerance = std::max(kLeastPlaneTolerance, gModuleTol.equalVector() / kPlaneToleranceDivisor);
   if (matrix_.isEqualTo(other.matrix_, KxGeTol(tolerance))) return true;
 
   // This placement's axes and origin as the other one sees them.

@@ -179,6 +179,14 @@ TEST(HideDisplay, KeepsTheDrawingUntilTheDirectionTheBodyOrASettingChanges) {
   other.setHiddenLineParams(HiddenLinesDisplay::kShown, false, true);
   EXPECT_EQ(other.data().flags, 0x29U);
   EXPECT_EQ(body.data().flags, 0x15U);
+
+  // The record's own setter serves every handle that shares it.
+  const Body sharing = other;
+  draw(sharing, view);
+  other.data().setHiddenLineParams(HiddenLinesDisplay::kHidden, true, true);
+  EXPECT_EQ(&sharing.data(), &other.data());
+  EXPECT_EQ(sharing.data().flags, 0x31U);
+  EXPECT_FALSE(sharing.data().hiddenLineCache);
   for (const Edge& edge : edges(body)) EXPECT_TRUE(edge.isFlagOff(HiddenLineEngine::kCollected));
 }
 

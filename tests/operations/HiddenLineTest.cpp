@@ -61,6 +61,9 @@ TEST(HideDisplay, DrawsTheLengthsWorkedOutByHand) {
   const Body box = Body::box({0, 0, 0}, {2, 3, 4});
   const Body plate = Body::box({0, 0, 0}, {4, 4, 1}) - Body::box({1, 1, 0}, {2, 2, 1});
   const double facet = 2 * std::sin(kPi / 8);
+  // Two of its facets are seen edge-on, which the rounding far from the origin turns either way.
+  const Body fineCylinder = Body::cylinder({{0, 0, 0}, Vector3d(0, 0, 3)}, 1, 24).rotate(Line3d::kZAxis, kPi / 24);
+  const double fineFacet = 2 * std::sin(kPi / 24);
   const Transf3d &iso = Transf3d::kIsometricView, &top = Transf3d::kTopView, &front = Transf3d::kFrontView;
   const struct {
     Body body;
@@ -82,6 +85,8 @@ TEST(HideDisplay, DrawsTheLengthsWorkedOutByHand) {
       {cylinder(), top, 8 * facet},
       {cylinder(), front, 8 * facet + 6},
       {cylinder().rotate(Line3d::kZAxis, kPi / 8), front, 6 * facet + 6},
+      {fineCylinder, front, 22 * fineFacet + 6},
+      {fineCylinder, Transf3d::kLeftView, 22 * fineFacet + 6},
   };
   for (const auto& each : cases) {
     for (const auto& [name, placement] : support::placements()) {
@@ -179,6 +184,14 @@ TEST(HideDisplay, KeepsTheDrawingUntilTheDirectionTheBodyOrASettingChanges) {
   other.setHiddenLineParams(HiddenLinesDisplay::kShown, false, true);
   EXPECT_EQ(other.data().flags, 0x29U);
   EXPECT_EQ(body.data().flags, 0x15U);
+
+  // The record's own setter serves every handle that shares it.
+  const Body sharing = other;
+  draw(sharing, view);
+  other.data().setHiddenLineParams(HiddenLinesDisplay::kHidden, true, true);
+  EXPECT_EQ(&sharing.data(), &other.data());
+  EXPECT_EQ(sharing.data().flags, 0x31U);
+  EXPECT_FALSE(sharing.data().hiddenLineCache);
   for (const Edge& edge : edges(body)) EXPECT_TRUE(edge.isFlagOff(HiddenLineEngine::kCollected));
 }
 

@@ -86,6 +86,14 @@ TEST(Section, LeavesBodiesThatShareTheRecordAlone) {
     EXPECT_EQ(cut.faceCount(), 10);
     EXPECT_EQ(whole.contains({0.5, 0.5, 1.5}), Location::kInside);
   }
+
+  // The assigning cut replaces only its own body.
+  Body cut = frame();
+  const Body whole = cut;
+  cut -= level(0.5);
+  EXPECT_DOUBLE_EQ(cut.volume(), 6);
+  EXPECT_DOUBLE_EQ(whole.volume(), 24);
+  EXPECT_EQ(whole.contains({0.5, 0.5, 1.5}), Location::kInside);
 }
 
 TEST(Section, NearAPointCutsTheNearestLumpThatThePlaneMeets) {

@@ -13,6 +13,7 @@
 #include "Tessmark/ACIS/at_zavoz_flag.h"
 #include "Tessmark/core/topology/EntityImpl.h"
 #include "Tessmark/operations/hidden/HiddenLineDisplay.h"
+#include "Tessmark/operations/hidden/HiddenLineEngine.h"
 #include "platform/kernel/api/BodyApi.h"
 #include "platform/kxbase/KxGePlane.h"
 
@@ -21,7 +22,7 @@ namespace {
 
 constexpr KernelCallLog kLog{"TMAcisDisplay.cpp"};
 
-/// For the plane of a quadrilateral, and for a face that is seen edge-on.
+/// For the plane of a quadrilateral.
 constexpr double kFlatTolerance = 1e-10;
 
 /// A cycle of edges through the nodes, such as a client's callback receives.
@@ -77,10 +78,11 @@ void outputPolygons(const mesh_manager& mesh, OutputTriangleCallback& callback, 
   }
 }
 
-/// Whether the faces along the edge face the viewer on exactly one of its sides.
+/// Whether the faces along the edge face the viewer on exactly one of its sides. A face seen edge-on does not, as in
+/// the library's own drawing.
 bool isOnOutline(const EDGE& edge, const SPAunit_vector& towardsViewer) {
   const auto facesViewer = [&](const COEDGE& coedge) {
-    return dot(coedge.loop()->face()->geometry()->normal(), towardsViewer) > kFlatTolerance;
+    return dot(coedge.loop()->face()->geometry()->normal(), towardsViewer) > HiddenLineEngine::kEdgeOnCosine;
   };
   const COEDGE &one = *edge.coedge(), &other = *one.partner();
   return facesViewer(one) != (&other != &one && facesViewer(other));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "Tessmark/core/topology/Cloning.h"
 #include "Tessmark/core/topology/Traversal.h"
@@ -121,6 +122,19 @@ bool BodyData::insertHoles(Body& body, const Face* face, const std::vector<Face*
   AcisBody* const newTwin = acisBodyFromLoops(body, polygons);
   body.data_->twin.reset(newTwin);
   return newTwin != nullptr;
+}
+
+void BodyData::setHiddenLineParams(HiddenLinesDisplay display, bool displayApproxEdges, bool displayBridgeEdges) {
+  const std::pair<std::uint32_t, bool> settings[] = {
+      {BodyFlag::kHiddenLinesDashed, display == HiddenLinesDisplay::kDashed},
+      {BodyFlag::kHiddenLinesShown, display == HiddenLinesDisplay::kShown},
+      {BodyFlag::kDisplayApproxEdges, displayApproxEdges},
+      {BodyFlag::kDisplayBridgeEdges, displayBridgeEdges}};
+  for (const auto& [bit, isOn] : settings) {
+    if (((flags & bit) != 0) == isOn) continue;
+    flags ^= bit;
+    hiddenLineCache.reset();
+  }
 }
 
 void BodyData::clearVertexMarks() const {

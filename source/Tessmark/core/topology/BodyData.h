@@ -70,6 +70,9 @@ public:
     twin.reset();
     hiddenLineCache.reset();
   }
+  /// Sets the four hidden-line bits of the flags, as `Body::setHiddenLineParams` does, but on this record whether it is
+  /// shared or not. A change of any bit drops the hidden-line cache, which was drawn with the old ones.
+  void setHiddenLineParams(HiddenLinesDisplay display, bool displayApproxEdges, bool displayBridgeEdges);
 
   /// Links the half-edges between each two vertices into a ring, in the order of `edges(body)`, and chooses partners
   /// within it. An edge that gets none has null. Also counts the edges. Linear, if no ring is large.

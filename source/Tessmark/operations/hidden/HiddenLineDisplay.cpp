@@ -2,7 +2,8 @@
 
 #include <cmath>
 #include <memory>
-#include <utility>
+#include <optional>
+#include <vector>
 
 #include <Tolvar/Body.h>
 #include <Tolvar/Callbacks.h>
@@ -66,17 +67,7 @@ void Body::hideDisplay(const Transf3d& view, OutputPolylineCallback* callback, b
 }
 
 void Body::setHiddenLineParams(HiddenLinesDisplay display, bool displayApproxEdges, bool displayBridgeEdges) {
-  BodyData& record = BodyData::makeUnique(*this);
-  const std::pair<std::uint32_t, bool> settings[] = {
-      {BodyFlag::kHiddenLinesDashed, display == HiddenLinesDisplay::kDashed},
-      {BodyFlag::kHiddenLinesShown, display == HiddenLinesDisplay::kShown},
-      {BodyFlag::kDisplayApproxEdges, displayApproxEdges},
-      {BodyFlag::kDisplayBridgeEdges, displayBridgeEdges}};
-  for (const auto& [bit, isOn] : settings) {
-    if (((record.flags & bit) != 0) == isOn) continue;
-    record.flags ^= bit;
-    record.hiddenLineCache.reset();
-  }
+  BodyData::makeUnique(*this).setHiddenLineParams(display, displayApproxEdges, displayBridgeEdges);
 }
 
 }  // namespace Tolvar

@@ -10,13 +10,6 @@
 #include "platform/kxbase/GeExInterface.h"
 
 namespace Tolvar {
-namespace {
-
-/// The cosine up to which a face is seen edge-on when its edges are chosen. It covers the rounding of a normal far from
-/// the origin, by which a cylinder would lose its outline.
-constexpr double kEdgeOnCosine = 1e-8;
-
-}  // namespace
 
 void HiddenLineEngine::collectEdges(const Body& body, std::uint32_t bodyFlags) {
   // With the room made first, nothing can throw while edges are marked.

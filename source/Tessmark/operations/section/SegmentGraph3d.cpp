@@ -6,6 +6,12 @@
 #include "Tessmark/core/base/ModuleTol.h"
 
 namespace Tolvar {
+namespace {
+
+/// How many times the tolerance two ends may lie apart and still be one vertex.
+constexpr double kMergeReach = 3;
+
+}  // namespace
 
 bool SegmentGraph3d::keepsInputOrder(const KxGePoint3d& from, const KxGePoint3d& to, const KxGeVector3d& faceNormal,
                                      const KxGeVector3d& cutNormal) {
@@ -38,7 +44,7 @@ void SegmentGraph3d::addEdge(const KxGePoint3d& start, const KxGePoint3d& end, E
 }
 
 int SegmentGraph3d::findOrAddVertex(const KxGePoint3d& point, const KxGeTol& tol) {
-  const KxGeTol reach(3 * tol.equalPoint());
+  const KxGeTol reach(kMergeReach * tol.equalPoint());
   for (int i = 0; i < vertexCount(); ++i) {
     if (vertices_[i].point.isEqualTo(point, reach)) return i;
   }

@@ -83,6 +83,9 @@ TEST(Extrusion, RefusesWhatBoundsNoSolid) {
   const Corners square = rectangle(0, 0, 1, 1);
   EXPECT_REFUSED(extrude({}, {0, 0, 3e-11}), eNullVector);
   EXPECT_REFUSED(extrude(square, {1, 1, 0}), eExtrusionVectorMustNotBeParallelToPolygon);
+  // A turn about a leaning axis carries half the top below the base.
+  EXPECT_REFUSED(Body::extrusion(square.data(), nullptr, 4, kUp, {1, 0, 0.1}, {0.5, 0.5, 0}, 1, 1),
+                 eExtrusionVectorMustNotBeParallelToPolygon);
   EXPECT_REFUSED(Body::extrusion(nullptr, nullptr, 4, kUp, kUp), ePolygonPointerIsNull);
   EXPECT_REFUSED(Body::extrusion(square.data(), nullptr, 4, kUp, kUp, {}, -1, 0), eScaleFactorMustBePositive);
   EXPECT_TRUE(isSharedEmptyBody(Body::extrusion(square.data(), nullptr, 4, kUp, kUp, {}, 0, 0)));

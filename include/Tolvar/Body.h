@@ -114,7 +114,8 @@ public:
   static Body pyramid(const Point3d points[], PolygonVertexData* const vertexData[], int count,
                       const Vector3d& planeNormal, const Point3d& apex);
   /// Turns the polygon counter-clockwise about the axis by up to a full turn, which gets `approx` steps, from 4 to 128.
-  /// Empty if there is no such solid, as when the axis leaves the polygon's plane or cuts through the polygon.
+  /// Empty if there is no such solid: when the axis leaves the polygon's plane, or cuts through the polygon as it is
+  /// scaled and twisted on its way, or when a full turn twists it.
   static Body axisRevolution(const Point3d points[], PolygonVertexData* const vertexData[], int count,
                              const Vector3d& planeNormal, const Line3d& axis, double angle, int approx,
                              const Point3d& fixedPoint, double scale, double twist);

@@ -83,6 +83,9 @@ TEST(Extrusion, RefusesWhatBoundsNoSolid) {
   const Corners square = rectangle(0, 0, 1, 1);
   EXPECT_REFUSED(extrude({}, {0, 0, 3e-11}), eNullVector);
   EXPECT_REFUSED(extrude(square, {1, 1, 0}), eExtrusionVectorMustNotBeParallelToPolygon);
+  // A turn about a leaning axis carries half the top below the base.
+  EXPECT_REFUSED(Body::extrusion(square.data(), nullptr, 4, kUp, {1, 0, 0.1}, {0.5, 0.5, 0}, 1, 1),
+                 eExtrusionVectorMustNotBeParallelToPolygon);
   EXPECT_REFUSED(Body::extrusion(nullptr, nullptr, 4, kUp, kUp), ePolygonPointerIsNull);
   EXPECT_REFUSED(Body::extrusion(square.data(), nullptr, 4, kUp, kUp, {}, -1, 0), eScaleFactorMustBePositive);
   EXPECT_TRUE(isSharedEmptyBody(Body::extrusion(square.data(), nullptr, 4, kUp, kUp, {}, 0, 0)));
@@ -164,6 +167,16 @@ TEST(AxisRevolution, IsEmptyWhenItBoundsNoSolid) {
   EXPECT_TRUE(revolve(square, kPi, 8, Line3d::kNull).isNull());
   EXPECT_TRUE(revolve(square, 0).isNull());
   EXPECT_TRUE(revolve(rectangle(-1, 0, 2, 1), kPi).isNull());
+  // On its way the square grows, or turns, across the axis; or a full turn ends on a turned square.
+  const auto moving = [&](double x, double scale, double twist, double angle = kPi) {
+    return Body::axisRevolution(square.data(), nullptr, 4, kUp, Line3d::kYAxis, angle, 8, {x, 0, 0}, scale, twist);
+  };
+  EXPECT_TRUE(moving(2, 3, 0).isNull());
+  EXPECT_TRUE(moving(0.5, 1, kPi).isNull());
+  EXPECT_TRUE(moving(1.5, 1, 0.5, kTwoPi).isNull());
+  for (const Body& sound : {moving(2, 2, 0), moving(1.5, 1, kTwoPi, kTwoPi)}) {
+    EXPECT_TRUE(isWellConnected(sound) && sound.isValid(2) && sound.volume() > 0);
+  }
   EXPECT_TRUE(revolve({}, kPi).isNull());
   EXPECT_TRUE(isSharedEmptyBody(Body::endpointRevolution(square.data(), nullptr, 1, kUp, kPi, 8)));
   EXPECT_TRUE(isSharedEmptyBody(Body::endpointRevolution(nullptr, nullptr, 4, kUp, kPi, 8)));

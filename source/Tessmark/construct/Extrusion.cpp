@@ -38,6 +38,14 @@ struct Lift {
   }
 };
 
+/// Whether every corner rises to the same side of the base's plane, as a solid needs: a twist about a leaning axis may
+/// carry part of the top through the base.
+bool risesClear(std::span<const KxGePoint3d> base, const Lift& lift, const KxGeVector3d& normal) {
+  const double first = lift.riseAt(base.front()).dotProduct(normal);
+  return std::all_of(base.begin(), base.end(),
+                     [&](const KxGePoint3d& corner) { return (lift(corner) - corner).dotProduct(normal) * first > 0; });
+}
+
 /// The base runs counter-clockwise seen from the top.
 Body buildPrism(std::span<const KxGePoint3d> base, const Lift& lift) {
   Body body;
@@ -81,7 +89,8 @@ Body Body::extrusion(const Point3d points[], PolygonVertexData* const vertexData
 
   const Lift lift{direction, fixedPoint, scale, twist};
   const KxGeVector3d rise = lift.riseAt(base.front());
-  require(!rise.isZeroLength() && !rise.isPerpendicularTo(normal), eExtrusionVectorMustNotBeParallelToPolygon);
+  require(!rise.isZeroLength() && !rise.isPerpendicularTo(normal) && risesClear(base, lift, normal),
+          eExtrusionVectorMustNotBeParallelToPolygon);
   if (rise.dotProduct(normal) < 0) std::reverse(base.begin(), base.end());
   return buildPrism(base, lift);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "Tessmark/core/base/ModuleTol.h"
 #include "Tessmark/core/topology/BodyData.h"
@@ -17,11 +18,38 @@ KxGeMatrix3d inSpace(const KxGeMatrix2d& matrix) {
   return KxGeMatrix3d().setCoordSystem({origin.x, origin.y, 0}, {x.x, x.y, 0}, {y.x, y.y, 0}, KxGeVector3d::kZAxis);
 }
 
+bool isMoving(const ProfileMotion& motion) {
+  return !isEqualWithTol(motion.scale, 1, gEpsNor) || !isZeroWithTol(motion.twist, gEpsNor);
+}
+
 /// The map of the profile at this fraction of the arc.
 KxGeMatrix2d motionAt(const ProfileMotion& motion, double fraction) {
-  if (isEqualWithTol(motion.scale, 1, gEpsNor) && isZeroWithTol(motion.twist, gEpsNor)) return motion.placement;
+  if (!isMoving(motion)) return motion.placement;
   return motion.placement * KxGeMatrix2d::scaling(1 + (motion.scale - 1) * fraction, motion.fixedPoint) *
          KxGeMatrix2d::rotation(motion.twist * fraction, motion.fixedPoint);
+}
+
+int stepCount(const KxGeCircArc3d& arc, double maxRadius, const ArcApproximation& approx) {
+  return std::max<int>(1, approxSegmentCount(arc.getInterval().length(), maxRadius, approx));
+}
+
+/// Whether the solid would pass through itself: if the profile, as scaled and turned at some station, reaches across
+/// the axis, or if a full turn ends on a turned copy of the profile, which no seam can join to the first.
+bool passesThroughItself(const Profile2D& profile, const KxGeCircArc3d& arc, const ProfileMotion& motion, int steps,
+                         const ArcApproximation& approx) {
+  if (!isMoving(motion)) return false;
+  const double turns = motion.twist / kTwoPi;
+  if (arc.isClosed() && !isZeroWithTol(turns - std::round(turns), gEpsNor)) return true;
+  for (int step = 0; step <= steps; ++step) {
+    Profile2D moved = profile;
+    moved.transformBy(motionAt(motion, static_cast<double>(step) / steps), approx);
+    KxGeExtents2d extents;
+    moved.getExtents(extents);
+    if (isNegativeWithTol(extents.minPoint().x, gEpsAbs) && isPositiveWithTol(extents.maxPoint().x, gEpsAbs)) {
+      return true;
+    }
+  }
+  return false;
 }
 
 /// The box round the first contour, as it is placed.
@@ -57,7 +85,7 @@ ExtrusionAxis extrusionAxisOf(const KxGeVector3d& vector) {
 
 std::vector<SweepPlacement> arcPlacements(const KxGeCircArc3d& arc, double maxRadius, const ProfileMotion& motion,
                                           const ArcApproximation& approx, bool reverse) {
-  const int steps = std::max<int>(1, approxSegmentCount(arc.getInterval().length(), maxRadius, approx));
+  const int steps = stepCount(arc, maxRadius, approx);
   const KxGeCircArc3d unitCircle(KxGePoint3d::kOrigin, arc.normal(), arc.refVec(), 1);
   std::vector<SweepPlacement> stations;
   stations.reserve(steps + 1);
@@ -79,6 +107,7 @@ void revolveProfile(BodyBuilder& builder, const Profile2D& profile, const KxGeCi
   const KxGePoint2d &lower = extents.minPoint(), &upper = extents.maxPoint();
   const double maxRadius = std::max(std::abs(lower.x), std::abs(upper.x));
   builder.setTolerance({gEpsNor * std::max({maxRadius, std::abs(lower.y), std::abs(upper.y)}), gEpsNor});
+  if (passesThroughItself(profile, arc, motion, stepCount(arc, maxRadius, approx), approx)) return;
 
   // Along the arc, the side of positive x moves against the stations' z axes.
   const bool isOnPositiveSide = lower.x + upper.x > 0;

@@ -25,7 +25,8 @@ std::vector<SweepPlacement> arcPlacements(const KxGeCircArc3d& arc, double maxRa
                                           const ArcApproximation& approx, bool reverse);
 
 /// Revolves a profile that keeps to one side of the axis, and leaves the body in the builder. Only a full circle gives
-/// a body without caps.
+/// a body without caps. The body stays empty if a scale or a twist carries the profile across the axis, or if a full
+/// circle twists the profile, so that its end cannot meet its start.
 void revolveProfile(BodyBuilder& builder, const Profile2D& profile, const KxGeCircArc3d& arc,
                     const ArcApproximation& approx, const ProfileMotion& motion = {});
 Body revolveProfileBody(const Profile2D& profile, const KxGeCircArc3d& arc, const ArcApproximation& approx,

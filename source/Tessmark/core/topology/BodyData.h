@@ -11,7 +11,7 @@
 
 namespace Tolvar {
 
-/// How a body was made. The Boolean fast path trusts it.
+/// How a body was made. The Boolean fast path takes it as a hint only: a body may have been edited since.
 enum class BodyKind : std::int32_t {
   kGeneral = 0,
   kBox = 1,

@@ -100,8 +100,9 @@ public:
 
   /// The first repeated point ends the polygon. An arc needs a valid circle, and its `approx` counts its points, both
   /// ends included. Empty for a scale of zero. Throws `eNullVector`, `ePolygonIsSelfIntersectingOrTouching`,
-  /// `ePolygonPointerIsNull`, `eScaleFactorMustBePositive`, `eExtrusionVectorMustNotBeParallelToPolygon`, and
-  /// `eBadInput` for a number that is not finite.
+  /// `ePolygonPointerIsNull`, `eScaleFactorMustBePositive`, `eExtrusionVectorMustNotBeParallelToPolygon`,
+  /// `eExtrusionBodyLooksSelfIntersecting` for a twist that folds the sides, and `eBadInput` for a number that is not
+  /// finite.
   static Body extrusion(const Point3d points[], PolygonVertexData* const vertexData[], int count,
                         const Vector3d& planeNormal, const Vector3d& direction, const Point3d& fixedPoint, double scale,
                         double twist);
@@ -115,7 +116,7 @@ public:
                       const Vector3d& planeNormal, const Point3d& apex);
   /// Turns the polygon counter-clockwise about the axis by up to a full turn, which gets `approx` steps, from 4 to 128.
   /// Empty if there is no such solid: when the axis leaves the polygon's plane, or cuts through the polygon as it is
-  /// scaled and twisted on its way, or when a full turn twists it.
+  /// scaled and twisted on its way, when a full turn twists it, or when a twist folds the sides through each other.
   static Body axisRevolution(const Point3d points[], PolygonVertexData* const vertexData[], int count,
                              const Vector3d& planeNormal, const Line3d& axis, double angle, int approx,
                              const Point3d& fixedPoint, double scale, double twist);

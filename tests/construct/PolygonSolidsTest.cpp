@@ -91,6 +91,16 @@ TEST(Extrusion, RefusesWhatBoundsNoSolid) {
   EXPECT_TRUE(isSharedEmptyBody(Body::extrusion(square.data(), nullptr, 4, kUp, kUp, {}, 0, 0)));
   EXPECT_TRUE(isSharedEmptyBody(Body::extrusion(square.data(), nullptr, 4, kUp, kUp, nullptr)));
 
+  // Twisted, the sides between the spikes of a star fold through each other.
+  Corners star;
+  for (int i = 0; i < 16; ++i) {
+    const double angle = kTwoPi * i / 16, radius = i % 2 == 0 ? 4 : 1;
+    star.emplace_back(radius * std::cos(angle), radius * std::sin(angle), 0);
+  }
+  EXPECT_REFUSED(Body::extrusion(star.data(), nullptr, 16, kUp, {0, 0, 0.5}, {}, 1, 1.2),
+                 eExtrusionBodyLooksSelfIntersecting);
+  EXPECT_TRUE(Body::extrusion(star.data(), nullptr, 16, kUp, {0, 0, 8}, {}, 1, 0.2).isValid(2));
+
   const std::pair<const char*, Corners> polygons[] = {
       {"one point", {{0, 0, 0}}},
       {"second point repeated", {{0, 0, 0}, {1, 0, 0}, {1, 0, 0}, {1, 1, 0}}},
@@ -174,6 +184,14 @@ TEST(AxisRevolution, IsEmptyWhenItBoundsNoSolid) {
   EXPECT_TRUE(moving(2, 3, 0).isNull());
   EXPECT_TRUE(moving(0.5, 1, kPi).isNull());
   EXPECT_TRUE(moving(1.5, 1, 0.5, kTwoPi).isNull());
+  // Twisted in few steps, the sides between the spikes of a star fold through each other.
+  Corners star;
+  for (int i = 0; i < 16; ++i) {
+    const double angle = kTwoPi * i / 16, radius = i % 2 == 0 ? 2 : 0.5;
+    star.emplace_back(10 + radius * std::cos(angle), radius * std::sin(angle), 0);
+  }
+  EXPECT_TRUE(
+      Body::axisRevolution(star.data(), nullptr, 16, kUp, Line3d::kYAxis, kPi / 2, 4, {10, 0, 0}, 1, 3).isNull());
   for (const Body& sound : {moving(2, 2, 0), moving(1.5, 1, kTwoPi, kTwoPi)}) {
     EXPECT_TRUE(isWellConnected(sound) && sound.isValid(2) && sound.volume() > 0);
   }

@@ -92,7 +92,11 @@ Body Body::extrusion(const Point3d points[], PolygonVertexData* const vertexData
   require(!rise.isZeroLength() && !rise.isPerpendicularTo(normal) && risesClear(base, lift, normal),
           eExtrusionVectorMustNotBeParallelToPolygon);
   if (rise.dotProduct(normal) < 0) std::reverse(base.begin(), base.end());
-  return buildPrism(base, lift);
+  const Body body = buildPrism(base, lift);
+  // A twist winds the sides, and between the spikes of a star it can fold them through each other. No cheaper test
+  // than the full check tells that, and a twist is rare enough to afford it.
+  require(!lift.isTwisted() || body.isValid(2), eExtrusionBodyLooksSelfIntersecting);
+  return body;
 }
 
 Body Body::extrusion(const Point3d points[], PolygonVertexData* const vertexData[], int count,

@@ -82,6 +82,8 @@ Body Body::axisRevolution(const Point3d points[], PolygonVertexData* const verte
                           std::min(std::abs(angle), kTwoPi));
   const ProfileMotion motion{{}, toFrame * (toPlane * toHost(fixedPoint)).convert2d(), scale, twist};
   Body body = revolveProfileBody(profile, arc, stepsPerTurn(approx, radius), motion);
+  // As in a twisted extrusion, only the full check sees sides that a twist has folded through each other.
+  if (!isZeroWithTol(twist, gEpsNor) && !body.isValid(2)) return {};
 
   KxGeMatrix3d fromFrame;
   fromFrame.setCoordSystem({foot.x, foot.y, elevation}, {across.x, across.y, 0}, {along.x, along.y, 0},

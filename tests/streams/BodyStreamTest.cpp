@@ -1,6 +1,6 @@
+#include <algorithm>
 #include <cstdint>
 #include <limits>
-#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -80,26 +80,28 @@ TEST(BodyStream, HoldsABoxFieldByField) {
     EXPECT_EQ(next<char>(stream), 0);
   }
 
-  std::vector<Plane> planes;
-  for (int side = 0; side < 6; ++side) {
-    Point3d corners[4];
-    for (int i = 0; i < 4; ++i) {
-      EXPECT_EQ(next<std::uint32_t>(stream), i == 3 ? kLast : 0);
-      corners[i] = points.at(next<std::int32_t>(stream));
+  // A run follows its face's loop from the first edge. The faces come in the order of a copy's list, which is the
+  // first face and then the others from the last back: for a box, the order in which their sides were made.
+  std::vector<const Face*> sides;
+  for (const Face& side : faces(box)) sides.push_back(&side);
+  std::reverse(sides.begin() + 1, sides.end());
+  for (const Face* side : sides) {
+    int corner = 0;
+    for (const Edge& edge : edges(*side)) {
+      EXPECT_EQ(next<std::uint32_t>(stream), ++corner == 4 ? kLast : 0);
+      EXPECT_EQ(bytesOf(points.at(next<std::int32_t>(stream))), bytesOf(edge.point()));
       EXPECT_EQ(next<std::int32_t>(stream), -1);
       EXPECT_EQ(next<Color>(stream), 7);
     }
-    planes.emplace_back(corners, 4);
+    EXPECT_EQ(corner, 4);
   }
-
-  std::map<int, Plane> sides = {{1, {{0, 0, 1}, -9.0}}, {2, {{0, 0, -1}, 3.0}},  {4, {{1, 0, 0}, -5.0}},
-                                {8, {{-1, 0, 0}, 1.0}}, {16, {{0, -1, 0}, 2.0}}, {32, {{0, 1, 0}, -7.0}}};
-  for (const Plane& plane : planes) {
-    for (const int expected : {0, -1, 7}) EXPECT_EQ(next<std::int32_t>(stream), expected);
-    const int tagCode = next<std::int32_t>(stream);
-    EXPECT_TRUE(plane.isEqual(sides[tagCode])) << tagCode;
-    sides.erase(tagCode);
+  std::vector<int> tagCodes;
+  for (const Face* side : sides) {
+    for (const int expected : {0, -1, 7, side->tagCode()}) EXPECT_EQ(next<std::int32_t>(stream), expected);
+    tagCodes.push_back(side->tagCode());
   }
+  EXPECT_THAT(tagCodes, ElementsAre(16, 32, 8, 4, 2, 1));
+  EXPECT_EQ(stream.unread(), 0U);
   EXPECT_EQ(restored(stream.bytes()).data().flags, 0x35U);
 }
 

@@ -194,13 +194,15 @@ TEST(BodyStream, DropsRunsWithoutAreaTogetherWithTheirRecords) {
   EXPECT_THAT(found, ElementsAre(ElementsAre(12, 22, 4), ElementsAre(13, 0, 16)));
 }
 
+// A bridge whose run has no way back stays a bridge, whether or not it is also marked approximating.
 TEST(BodyStream, KeepsOnlyTheMarksThatAnEdgeCanHave) {
   const auto edge = [](std::uint32_t flags, int start) { return bytesOf(flags, start, -1, 1); };
-  const Body body = restored(header(4, 5, 1) + threeVertices() + vertex(0.5, 0.5, 0) + edge(3, 0) + edge(0x802, 3) +
-                             edge(0xC01, 0) + edge(3, 1) + edge(kLast | 0x70, 2) + face());
+  const Body body =
+      restored(header(4, 8, 2) + threeVertices() + vertex(0.5, 0.5, 0) + edge(3, 0) + edge(0x802, 3) + edge(0xC01, 0) +
+               edge(3, 1) + edge(kLast | 0x70, 2) + edge(2, 0) + edge(0, 1) + edge(kLast, 2) + face() + face());
   std::vector<std::uint32_t> flags;
   for (const Edge& kept : edges(body)) flags.push_back(kept.flags());
-  EXPECT_THAT(flags, ElementsAre(1, 2, 1, 3, 0));
+  EXPECT_THAT(flags, ElementsAre(1, 2, 1, 3, 0, 2, 0, 0));
 }
 
 TEST(BodyStream, GivesAnEmptyBodyForDamage) {

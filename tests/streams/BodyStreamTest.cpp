@@ -140,6 +140,50 @@ TEST(BodyStream, JoinsAHoleByABridge) {
   EXPECT_EQ(saved(back).size(), saved(frame).size());
 }
 
+// Each run sets out along the first edge of its face's outline and goes round the outline in its order, also where a
+// bridge leaves from the outline's first corner, so that each bridge follows the edge whose colour it takes. The runs
+// come in the order of a copy's faces: the first, then the others from the last back.
+TEST(BodyStream, WalksEachFaceFromTheFirstEdgeOfItsOutline) {
+  const std::pair<const char*, Body> bodies[] = {
+      {"frame", support::perforatedSlab(1, 1)},
+      {"hole at the first corner",
+       support::slab({{{0, 0}, {10, 0}, {10, 10}, {0, 10}}, {{1, 1}, {1, 2}, {2, 2}, {2, 1}}})},
+  };
+  for (const auto& [name, body] : bodies) {
+    SCOPED_TRACE(name);
+    Color color = 0;
+    for (Edge& edge : edges(body)) edge.setColor(++color);
+
+    std::vector<const Face*> order;
+    for (const Face& side : faces(body)) order.push_back(&side);
+    std::reverse(order.begin() + 1, order.end());
+    std::vector<std::vector<Color>> outlines, walked(1);
+    for (const Face* side : order) {
+      std::vector<Color>& outline = outlines.emplace_back();
+      for (const Edge& edge : edges(side->data().outerLoop())) outline.push_back(edge.color());
+    }
+    Color previous = 0;  // in the run
+    for (const Zembrant2::EdgeRecord& record : recordsOf(saved(body)).edges) {
+      if ((record.flags & ~kLast) == 0x802) {
+        EXPECT_EQ(record.color, previous) << "a bridge continues the edge before it";
+      }
+      walked.back().push_back((record.flags & ~kLast) == 0 ? record.color : 0);  // 0: a bridge or an edge of a hole
+      previous = record.color;
+      if (record.flags & kLast) {
+        walked.emplace_back();
+        previous = 0;
+      }
+    }
+    walked.pop_back();
+    ASSERT_EQ(walked.size(), outlines.size());
+    for (std::size_t run = 0; run < walked.size(); ++run) {
+      EXPECT_EQ(walked[run].front(), outlines[run].front()) << run;
+      std::erase(walked[run], 0);
+    }
+    EXPECT_EQ(walked, outlines);
+  }
+}
+
 TEST(BodyStream, WritesEvenLoopsThatCannotBeJoined) {
   const Body frame = support::perforatedSlab(1, 1);
   for (Vertex& corner : vertices(frame)) corner.setPoint(corner.point() * std::numeric_limits<double>::max());

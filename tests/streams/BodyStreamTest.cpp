@@ -1,6 +1,6 @@
+#include <algorithm>
 #include <cstdint>
 #include <limits>
-#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -80,26 +80,28 @@ TEST(BodyStream, HoldsABoxFieldByField) {
     EXPECT_EQ(next<char>(stream), 0);
   }
 
-  std::vector<Plane> planes;
-  for (int side = 0; side < 6; ++side) {
-    Point3d corners[4];
-    for (int i = 0; i < 4; ++i) {
-      EXPECT_EQ(next<std::uint32_t>(stream), i == 3 ? kLast : 0);
-      corners[i] = points.at(next<std::int32_t>(stream));
+  // A run follows its face's loop from the first edge. The faces come in the order of a copy's list, which is the
+  // first face and then the others from the last back: for a box, the order in which their sides were made.
+  std::vector<const Face*> sides;
+  for (const Face& side : faces(box)) sides.push_back(&side);
+  std::reverse(sides.begin() + 1, sides.end());
+  for (const Face* side : sides) {
+    int corner = 0;
+    for (const Edge& edge : edges(*side)) {
+      EXPECT_EQ(next<std::uint32_t>(stream), ++corner == 4 ? kLast : 0);
+      EXPECT_EQ(bytesOf(points.at(next<std::int32_t>(stream))), bytesOf(edge.point()));
       EXPECT_EQ(next<std::int32_t>(stream), -1);
       EXPECT_EQ(next<Color>(stream), 7);
     }
-    planes.emplace_back(corners, 4);
+    EXPECT_EQ(corner, 4);
   }
-
-  std::map<int, Plane> sides = {{1, {{0, 0, 1}, -9.0}}, {2, {{0, 0, -1}, 3.0}},  {4, {{1, 0, 0}, -5.0}},
-                                {8, {{-1, 0, 0}, 1.0}}, {16, {{0, -1, 0}, 2.0}}, {32, {{0, 1, 0}, -7.0}}};
-  for (const Plane& plane : planes) {
-    for (const int expected : {0, -1, 7}) EXPECT_EQ(next<std::int32_t>(stream), expected);
-    const int tagCode = next<std::int32_t>(stream);
-    EXPECT_TRUE(plane.isEqual(sides[tagCode])) << tagCode;
-    sides.erase(tagCode);
+  std::vector<int> tagCodes;
+  for (const Face* side : sides) {
+    for (const int expected : {0, -1, 7, side->tagCode()}) EXPECT_EQ(next<std::int32_t>(stream), expected);
+    tagCodes.push_back(side->tagCode());
   }
+  EXPECT_THAT(tagCodes, ElementsAre(16, 32, 8, 4, 2, 1));
+  EXPECT_EQ(stream.unread(), 0U);
   EXPECT_EQ(restored(stream.bytes()).data().flags, 0x35U);
 }
 
@@ -136,6 +138,50 @@ TEST(BodyStream, JoinsAHoleByABridge) {
   }
   EXPECT_EQ(bridges, 4);
   EXPECT_EQ(saved(back).size(), saved(frame).size());
+}
+
+// Each run sets out along the first edge of its face's outline and goes round the outline in its order, also where a
+// bridge leaves from the outline's first corner, so that each bridge follows the edge whose colour it takes. The runs
+// come in the order of a copy's faces: the first, then the others from the last back.
+TEST(BodyStream, WalksEachFaceFromTheFirstEdgeOfItsOutline) {
+  const std::pair<const char*, Body> bodies[] = {
+      {"frame", support::perforatedSlab(1, 1)},
+      {"hole at the first corner",
+       support::slab({{{0, 0}, {10, 0}, {10, 10}, {0, 10}}, {{1, 1}, {1, 2}, {2, 2}, {2, 1}}})},
+  };
+  for (const auto& [name, body] : bodies) {
+    SCOPED_TRACE(name);
+    Color color = 0;
+    for (Edge& edge : edges(body)) edge.setColor(++color);
+
+    std::vector<const Face*> order;
+    for (const Face& side : faces(body)) order.push_back(&side);
+    std::reverse(order.begin() + 1, order.end());
+    std::vector<std::vector<Color>> outlines, walked(1);
+    for (const Face* side : order) {
+      std::vector<Color>& outline = outlines.emplace_back();
+      for (const Edge& edge : edges(side->data().outerLoop())) outline.push_back(edge.color());
+    }
+    Color previous = 0;  // in the run
+    for (const Zembrant2::EdgeRecord& record : recordsOf(saved(body)).edges) {
+      if ((record.flags & ~kLast) == 0x802) {
+        EXPECT_EQ(record.color, previous) << "a bridge continues the edge before it";
+      }
+      walked.back().push_back((record.flags & ~kLast) == 0 ? record.color : 0);  // 0: a bridge or an edge of a hole
+      previous = record.color;
+      if (record.flags & kLast) {
+        walked.emplace_back();
+        previous = 0;
+      }
+    }
+    walked.pop_back();
+    ASSERT_EQ(walked.size(), outlines.size());
+    for (std::size_t run = 0; run < walked.size(); ++run) {
+      EXPECT_EQ(walked[run].front(), outlines[run].front()) << run;
+      std::erase(walked[run], 0);
+    }
+    EXPECT_EQ(walked, outlines);
+  }
 }
 
 TEST(BodyStream, WritesEvenLoopsThatCannotBeJoined) {
@@ -192,13 +238,15 @@ TEST(BodyStream, DropsRunsWithoutAreaTogetherWithTheirRecords) {
   EXPECT_THAT(found, ElementsAre(ElementsAre(12, 22, 4), ElementsAre(13, 0, 16)));
 }
 
+// A bridge whose run has no way back stays a bridge, whether or not it is also marked approximating.
 TEST(BodyStream, KeepsOnlyTheMarksThatAnEdgeCanHave) {
   const auto edge = [](std::uint32_t flags, int start) { return bytesOf(flags, start, -1, 1); };
-  const Body body = restored(header(4, 5, 1) + threeVertices() + vertex(0.5, 0.5, 0) + edge(3, 0) + edge(0x802, 3) +
-                             edge(0xC01, 0) + edge(3, 1) + edge(kLast | 0x70, 2) + face());
+  const Body body =
+      restored(header(4, 8, 2) + threeVertices() + vertex(0.5, 0.5, 0) + edge(3, 0) + edge(0x802, 3) + edge(0xC01, 0) +
+               edge(3, 1) + edge(kLast | 0x70, 2) + edge(2, 0) + edge(0, 1) + edge(kLast, 2) + face() + face());
   std::vector<std::uint32_t> flags;
   for (const Edge& kept : edges(body)) flags.push_back(kept.flags());
-  EXPECT_THAT(flags, ElementsAre(1, 2, 1, 3, 0));
+  EXPECT_THAT(flags, ElementsAre(1, 2, 1, 3, 0, 2, 0, 0));
 }
 
 TEST(BodyStream, GivesAnEmptyBodyForDamage) {

@@ -86,6 +86,16 @@ Tolvar::Point2d flattened(const Point3d& point, const Vector3d& normal) {
   return normal[dropped] > 0 ? flat : Tolvar::Point2d(flat.y, flat.x);
 }
 
+/// A walk sets out along the first edge of the outline, as in the format, and never over a bridge: each bridge comes
+/// after the edge whose colour it continues. A walk that misses that edge sets out along another.
+void startAlongFirstEdge(KxGeTess::Walk& walk) {
+  const auto isEdge = [](const KxGeTess::Step& step) { return !step.isBridge; };
+  auto start = std::find_if(walk.begin(), walk.end(),
+                            [&](const KxGeTess::Step& step) { return step.vertex == 0 && isEdge(step); });
+  if (start == walk.end()) start = std::find_if(walk.begin(), walk.end(), isEdge);
+  if (start != walk.end()) std::rotate(walk.begin(), start, walk.end());
+}
+
 void appendFaceWithHoles(Body& set, const Face& face) {
   KxGeTess::Contour contour;
   std::vector<EdgeRecord> boundary;
@@ -99,7 +109,8 @@ void appendFaceWithHoles(Body& set, const Face& face) {
     contour.closeLoop();
   }
 
-  for (const KxGeTess::Walk& walk : contour.joinLoops()) {
+  for (KxGeTess::Walk& walk : contour.joinLoops()) {
+    startAlongFirstEdge(walk);
     Color color = boundary[walk.front().vertex].color;  // a bridge continues the colour of the edge before it
     for (const KxGeTess::Step& step : walk) {
       const EdgeRecord& edge = boundary[step.vertex];

@@ -249,6 +249,7 @@ TEST(Restorer, KeepsTheLinksOfAnyTangleIntact) {
   for (int round = 0; round < 1000; ++round) {
     Body body = randomTangle(random);
     restore(body);
+    ASSERT_TRUE(isWellConnected(body, Boundary::kMayBeOpen)) << round;
     body.data().setPartnerEdges();
     ASSERT_TRUE(isWellConnected(body, Boundary::kMayBeOpen)) << round;
   }
@@ -330,6 +331,81 @@ TEST(Restorer, StitchesASolidOfUnevenTiles) {
     if (!startsUnpaired) body.mergeCoplanarEntities();
     expectSound(body, 1, 6);
     EXPECT_EQ(body.faceCount(), 6);
+  }
+}
+
+/// The side in two, across its first edge.
+std::vector<Corners> cutAcross(const Corners& side, double at) {
+  const Vector3d step = (side[1] - side[0]) * at;
+  return {{side[0], side[0] + step, side[3] + step, side[3]}, {side[0] + step, side[1], side[2], side[3] + step}};
+}
+
+/// Processes the tiles in turn, as faces that share their vertices but have no partners.
+Body restored(const std::vector<Corners>& tiles) {
+  PolygonBody builder;
+  for (const Corners& tile : tiles) builder.add({tile});
+  Body body = builder.finish();
+  for (Edge& edge : edges(body)) {
+    edge.setPartner(&edge);
+    edge.setRingNext(nullptr);
+  }
+  restore(body);
+  return body;
+}
+
+TEST(Restorer, RingsTakeInEveryFaceAlongAnEdge) {
+  // Two cubes that share only the edge from (1, 1, 0) to (1, 1, 1). The four sides along it may be cut across that
+  // edge, for the sides at x = 1 and y = 1 of the first cube and then of the second.
+  const std::array<double, 4> cuts[] = {{0, 0, 0, 0}, {0.5, 0, 0, 0}, {0, 0, 0.5, 0.25}, {0.5, 0.25, 0.75, 0.5}};
+  std::mt19937 random(5);
+  for (const std::array<double, 4>& cut : cuts) {
+    std::vector<Corners> tiles;
+    for (const bool second : {false, true}) {
+      for (int side = 0; side < 6; ++side) {
+        Corners tile = cubeSide(second ? Point3d(1, 1, 0) : Point3d(0, 0, 0), side / 2, side % 2);
+        const double at = side < 4 && side % 2 != second ? cut[static_cast<std::size_t>(side / 2 + 2 * second)] : 0;
+        if (at == 0) {
+          tiles.push_back(tile);
+          continue;
+        }
+        while (std::abs(tile[1].z - tile[0].z) < 0.5) std::rotate(tile.begin(), tile.begin() + 1, tile.end());
+        std::ranges::copy(cutAcross(tile, at), std::back_inserter(tiles));
+      }
+    }
+    for (int order = 0; order < 20; ++order) {
+      SCOPED_TRACE(testing::Message() << "cuts " << cut[0] << " " << cut[1] << " " << cut[2] << " " << cut[3]
+                                      << ", order " << order);
+      std::ranges::shuffle(tiles, random);
+      Body body = restored(tiles);
+      expectSound(body, 2, 12);
+      EXPECT_EQ(body.faceCount(), 12);
+      // Merging walks the ring of four. A cut may leave a vertex inside the edge on two of its sides only, which the
+      // restorer does not mend, as it matches only edges that are still unpaired.
+      if (cut[0] + cut[1] + cut[2] + cut[3] == 0) {
+        body.mergeCoplanarEntities();
+        expectSound(body, 2, 12);
+      }
+    }
+  }
+}
+
+TEST(Restorer, StitchesVoxelSolidsCutIntoTiles) {
+  std::mt19937 random(6);
+  for (std::size_t round = 0; round < 100; ++round) {
+    SCOPED_TRACE(round);
+    const Voxels voxels(random, 2 + static_cast<int>(round % 3));
+    std::vector<Corners> tiles;
+    for (Corners side : voxels.sides) {
+      std::rotate(side.begin(), side.begin() + random() % 4, side.end());
+      if (random() % 2 == 0) {
+        tiles.push_back(side);
+      } else {
+        std::ranges::copy(cutAcross(side, static_cast<double>(1 + random() % 3) / 4), std::back_inserter(tiles));
+      }
+    }
+    std::ranges::shuffle(tiles, random);
+    const Body body = restored(tiles);
+    expectSound(body, voxels.volume, static_cast<double>(voxels.sides.size()));
   }
 }
 

@@ -1,6 +1,7 @@
 #include "Tessmark/core/editing/ConsistencyRestorer.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "Tessmark/core/editing/FaceJoiner.h"
 #include "Tessmark/core/topology/Creation.h"
@@ -27,6 +28,7 @@ void BodyInternalConsistencyRestorer::setBody(Body* body, const KxGeTol& tol) {
   if (body != body_) {
     vertices_.clear();
     unpaired_ = EdgeIndex(tol.equalPoint());
+    rings_.clear();
   }
   body_ = body;
   tol_ = tol;
@@ -47,9 +49,37 @@ void BodyInternalConsistencyRestorer::processFace(Face& face) {
   // The walk looks ahead, and so passes over the pieces that matching cuts off an edge.
   for (Edge& edge : edges(face)) {
     if (!edge.ringNext()) edge.setRingNext(&edge);
+    // Whatever splits the edge from here on splits every edge between its two vertices.
+    takeIntoRing(edge);
     if (!edge.realPartner() && !unpaired_.contains(edge)) match(edge);
   }
   if (!mergeQueue_.empty()) joinQueuedFaces(face);
+}
+
+std::size_t BodyInternalConsistencyRestorer::VertexPairHash::operator()(const VertexPair& pair) const noexcept {
+  const std::size_t first = std::hash<const Vertex*>()(pair.first);
+  return first ^ (std::hash<const Vertex*>()(pair.second) + 0x9e3779b97f4a7c15U + (first << 6) + (first >> 2));
+}
+
+auto BodyInternalConsistencyRestorer::endsOf(const Edge& edge) -> VertexPair {
+  return std::minmax<const Vertex*>(edge.vertex(), edge.endVertex(), std::less<>());
+}
+
+void BodyInternalConsistencyRestorer::takeIntoRing(Edge& edge) {
+  const auto [found, isFirst] = rings_.try_emplace(endsOf(edge), &edge);
+  if (!isFirst && !isInSameRing(*found->second, edge)) found->second->addPartner(&edge);
+}
+
+void BodyInternalConsistencyRestorer::forgetPair(const Edge& edge, const Edge& twin) {
+  const auto found = rings_.find(endsOf(edge));
+  if (found == rings_.end() || (found->second != &edge && found->second != &twin)) return;
+  for (Edge& member : ring(*found->second)) {
+    if (&member != &edge && &member != &twin) {
+      found->second = &member;
+      return;
+    }
+  }
+  rings_.erase(found);
 }
 
 void BodyInternalConsistencyRestorer::match(Edge& edge) {
@@ -109,10 +139,18 @@ void BodyInternalConsistencyRestorer::resolveOverlaps(Edge& edge, const std::vec
 Edge& BodyInternalConsistencyRestorer::split(Edge& edge, Vertex* vertex) {
   std::vector<Edge*> members;
   for (Edge& member : ring(edge)) members.push_back(&member);
+  // A whole ring leaves its two vertices, and its halves may belong with edges that already end at the new vertex.
+  const auto taken = rings_.find(endsOf(edge));
+  const bool wasTaken = taken != rings_.end() && std::ranges::find(members, taken->second) != members.end();
+  if (wasTaken) rings_.erase(taken);
   splitEdgeRingAtVertex(edge, vertex);
   for (Edge* member : members) {
     if (unpaired_.contains(*member)) unpaired_.insert(*member->next());
     if (mergeQueue_.contains(member)) mergeQueue_.emplace(member->next(), mergeQueue_.at(member));
+  }
+  if (wasTaken) {
+    takeIntoRing(edge);
+    takeIntoRing(*edge.next());
   }
   return *edge.next();
 }
@@ -136,6 +174,7 @@ void BodyInternalConsistencyRestorer::joinQueuedFaces(Face& face) {
       // In a ring of many edges, an earlier join may have given this one a partner that was never matched with it.
       if (twin->face() != &face && twin->face() != queued.mapped()) return false;
       unpaired_.remove(*twin);
+      forgetPair(*edge, *twin);
       edge = twin->face() == &face ? joiner.dissolve(*loop, *edge, *twin) : joiner.absorb(*loop, *edge, *twin);
       return true;
     });

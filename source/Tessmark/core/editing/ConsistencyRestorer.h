@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include <Tolvar/Body.h>
@@ -41,6 +43,16 @@ private:
     double end, start;
   };
 
+  using VertexPair = std::pair<const Vertex*, const Vertex*>;
+  struct VertexPairHash {
+    std::size_t operator()(const VertexPair& pair) const noexcept;
+  };
+  static VertexPair endsOf(const Edge& edge);
+
+  /// Joins the ring of the edge to the ring of the other half-edges between its two vertices.
+  void takeIntoRing(Edge& edge);
+  /// Keeps the ring of these two, which are about to be deleted, reachable through one of its other members.
+  void forgetPair(const Edge& edge, const Edge& twin);
   void match(Edge& edge);
   std::vector<Overlap> overlapsOf(const Edge& edge, const std::vector<Edge*>& candidates) const;
   void resolveOverlaps(Edge& edge, const std::vector<Overlap>& overlaps);
@@ -55,6 +67,9 @@ private:
   EdgeIndex unpaired_;
   // The edges across which the present face is to be joined, each with the face on its other side.
   std::unordered_map<const Edge*, const Face*> mergeQueue_;
+  // One member of the ring of each pair of vertices that the processed faces have an edge between. The ring holds all
+  // of those edges.
+  std::unordered_map<VertexPair, Edge*, VertexPairHash> rings_;
 };
 
 /// Makes every loop record of the face name it, and every edge its record and the face. Throws `MurException`.

@@ -26,12 +26,25 @@ void HiddenLineEngine::collectEdges(const Body& body, std::uint32_t bodyFlags) {
 bool HiddenLineEngine::isDrawn(const Edge& edge, std::uint32_t bodyFlags) const {
   const KxGeVector3d& away = plane_.normal();
   const KxGeVector3d& normal = normalOf(*edge.face());
-  if (!options_.writesHidden && away.dotProduct(normal) > kEdgeOnCosine) return false;
   const KxGeVector3d step = toHost(edge.endPoint()) - toHost(edge.startPoint());
+  const Edge* const partner = edge.realPartner();
+  const bool hasPartnerFace = partner && partner->face();
+  if (!options_.writesHidden && away.dotProduct(normal) > kEdgeOnCosine) {
+    // When both faces of an edge turn away, the view from it runs into the solid between their planes. Past a convex
+    // edge the solid is all there is, and it covers the edge. Past a concave one it may end at once, where a cavity
+    // touches a face that faces the viewer along the edge: that face runs through the edge and leaves it in view. Only
+    // the other faces can tell, so such an edge goes to the sweep like any other, which hides it wherever one lies in
+    // front. The convex ones, most back edges of an ordinary body, stay out: the facade seen from a corner gets one
+    // segment more per window, a corner of its opening. Approximating edges and bridges show only on the outline.
+    if (!hasPartnerFace || edge.isApprox() || edge.isBridge() || partner->isApprox() || partner->isBridge())
+      return false;
+    const KxGeVector3d& otherNormal = normalOf(*partner->face());
+    const bool isConcave = otherNormal.dotProduct(normal.crossProduct(step)) > tolerance_.equalVector() * step.length();
+    if (!isConcave || away.dotProduct(otherNormal) <= kEdgeOnCosine) return false;
+  }
   if (step.isZeroLength() || step.isParallelTo(away, tolerance_)) return false;
 
-  const Edge* const partner = edge.realPartner();
-  if (!partner || !partner->face()) return true;
+  if (!hasPartnerFace) return true;
   const KxGeVector3d& otherNormal = normalOf(*partner->face());
   const bool isWantedBridge = edge.isBridge() && (bodyFlags & BodyFlag::kDisplayBridgeEdges) != 0;
   if (!isWantedBridge && otherNormal.isCodirectionalTo(normal, tolerance_)) return false;

@@ -128,6 +128,27 @@ bool holds(const std::vector<HiddenLineSegment>& lines, const Point3d& point) {
                      [&](const auto& piece) { return piece.line.distanceTo(point) < 1e-7; });
 }
 
+/// Samples the sharp edges of a body and expects the engine and the kernel to draw a point exactly when the ray from it
+/// to the viewer is free. Counts the points of either kind.
+void expectDrawnWhereFree(const Body& body, const Transf3d& view, int& seen, int& unseen) {
+  const RayCaster rays(body, view);
+  const std::vector<HiddenLineSegment> byEngine = draw(body, view), byKernel = drawByKernel(body, view);
+  for (const Edge& edge : edges(body)) {
+    const Vector3d step = view * edge.vector();
+    if (edge.isApprox() || edge.partner()->isApprox() || edge.isBridge() || std::hypot(step.x, step.y) < 1e-6) continue;
+    const Point3d &start = edge.point(), &end = edge.endPoint();
+    for (const double parameter : {0.0731, 0.3779}) {
+      const Point3d point = view * start + step * parameter;
+      const bool isFree = rays.isFree(point);
+      const testing::Message where = testing::Message() << "on the edge from " << start.x << " " << start.y << " "
+                                                        << start.z << " to " << end.x << " " << end.y << " " << end.z;
+      ASSERT_EQ(holds(byEngine, point), isFree) << where;
+      ASSERT_EQ(holds(byKernel, point), isFree) << where;
+      ++(isFree ? seen : unseen);
+    }
+  }
+}
+
 TEST(HideDisplay, DrawsSharpEdgesExactlyWhereTheViewIsFree) {
   const Transf3d views[] = {Transf3d::kDimetricView, Transf3d::kIsometricView, Transf3d::kTopView, Transf3d::kBackView,
                             Transf3d::rotation({{0, 0, 0}, Vector3d(3, -1, 2)}, 2.1)};
@@ -136,25 +157,34 @@ TEST(HideDisplay, DrawsSharpEdgesExactlyWhereTheViewIsFree) {
   for (std::size_t round = 0; round < 60; ++round) {
     Body body = solids.next();
     for (int step = 0; step < 4; ++step) body = step % 2 == 0 ? body + solids.next() : body - solids.next();
-    const Transf3d placement = support::placements()[round % 3].transform,
-                   view = following(views[round % 5], placement);
+    const Transf3d placement = support::placements()[round % 3].transform;
     body.transform(placement);
-    const RayCaster rays(body, view);
-    const std::vector<HiddenLineSegment> byEngine = draw(body, view), byKernel = drawByKernel(body, view);
-    for (const Edge& edge : edges(body)) {
-      const Vector3d step = view * edge.vector();
-      if (edge.isApprox() || edge.partner()->isApprox() || edge.isBridge() || std::hypot(step.x, step.y) < 1e-6)
-        continue;
-      for (const double parameter : {0.0731, 0.3779}) {
-        const Point3d point = view * edge.point() + step * parameter;
-        const bool isFree = rays.isFree(point);
-        ASSERT_EQ(holds(byEngine, point), isFree) << round;
-        ASSERT_EQ(holds(byKernel, point), isFree) << round;
-        ++(isFree ? seen : unseen);
-      }
-    }
+    ASSERT_NO_FATAL_FAILURE(expectDrawnWhereFree(body, following(views[round % 5], placement), seen, unseen)) << round;
   }
   EXPECT_GT(std::min(seen, unseen), 1000);
+}
+
+/// Where a cavity touches the surface along a line, the faces on either side of that line both turn away from a viewer
+/// of the surface, and the line is seen all the same. It falls on the top edge in the front view.
+TEST(HideDisplay, DrawsTheLineWhereACavityTouchesTheSurface) {
+  const Body body = Body::box({0, 0, 0}, {4, 4, 4}) - Body::tetrahedron({1, 2, 4}, {3, 2, 4}, {2, 1, 3}, {2, 3, 3});
+  const struct {
+    Transf3d view;
+    double length;
+  } cases[] = {
+      {Transf3d::kTopView, 16 + 2},
+      {Transf3d::kFrontView, 16},
+      {Transf3d::kBottomView, 16},
+      {Transf3d::kDimetricView, 36 + 2},
+      {Transf3d::rotation({{0, 0, 0}, Vector3d(1, 3, 0)}, 0.6), 36 + 2},
+      {Transf3d::rotation({{0, 0, 0}, Vector3d(1, 0, 0)}, 0.4), 28 + 2},
+  };
+  for (const auto& each : cases) {
+    EXPECT_NEAR(lengthOf(draw(body, each.view)), each.length, 1e-6) << &each - cases;
+    EXPECT_NEAR(lengthOf(drawByKernel(body, each.view)), each.length, 1e-6) << &each - cases;
+    int seen = 0, unseen = 0;
+    ASSERT_NO_FATAL_FAILURE(expectDrawnWhereFree(body, each.view, seen, unseen)) << &each - cases;
+  }
 }
 
 TEST(HideDisplay, KeepsTheDrawingUntilTheDirectionTheBodyOrASettingChanges) {

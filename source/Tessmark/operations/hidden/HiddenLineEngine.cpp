@@ -20,7 +20,17 @@ void HiddenLineEngine::collectEdges(const Body& body, std::uint32_t bodyFlags) {
     edge.setFlagOn(kCollected);
     addSegment({edge.startPoint(), edge.endPoint()}, edge.flags());
   }
+  const std::size_t firstBackEdge = segments_.size();
+  for (Edge& edge : edges(body)) {
+    const Edge* const partner = edge.realPartner();
+    if (edge.isFlagOn(kCollected) || !partner || partner->isFlagOn(kCollected) || !mayShowBetweenBackFaces(edge))
+      continue;
+    edge.setFlagOn(kCollected);
+    addSegment({edge.startPoint(), edge.endPoint()}, edge.flags());
+  }
   for (Edge& edge : edges(body)) edge.setFlagOff(kCollected);
+  backEdges_.insert(backEdges_.end(), segments_.begin() + static_cast<std::ptrdiff_t>(firstBackEdge), segments_.end());
+  segments_.resize(firstBackEdge);
 }
 
 bool HiddenLineEngine::isDrawn(const Edge& edge, std::uint32_t bodyFlags) const {
@@ -37,6 +47,25 @@ bool HiddenLineEngine::isDrawn(const Edge& edge, std::uint32_t bodyFlags) const 
   if (!isWantedBridge && otherNormal.isCodirectionalTo(normal, tolerance_)) return false;
   const bool isSmooth = edge.isApprox() && away.dotProduct(otherNormal) < -kEdgeOnCosine;
   return !isSmooth || options_.writesHidden || (bodyFlags & BodyFlag::kDisplayApproxEdges) != 0;
+}
+
+bool HiddenLineEngine::mayShowBetweenBackFaces(const Edge& edge) const {
+  // When both faces of an edge turn away, the view from it runs into the solid between their planes. Past a convex
+  // edge the solid is all there is, and it covers the edge. Past a concave one it may end at once, where a cavity
+  // touches a face that faces the viewer along the edge: that face runs through the edge and leaves it in view. Only
+  // the other faces can tell, so `run` keeps such an edge for the sweep when it reaches along the plane of a face that
+  // faces the viewer, and the sweep hides it wherever a face lies in front, as any other. Approximating edges and
+  // bridges show only on the outline, which this is not.
+  const Edge* const partner = edge.realPartner();
+  if (options_.writesHidden || !partner->face() || edge.isApprox() || edge.isBridge() || partner->isApprox() ||
+      partner->isBridge())
+    return false;
+  const KxGeVector3d& away = plane_.normal();
+  const KxGeVector3d &normal = normalOf(*edge.face()), &otherNormal = normalOf(*partner->face());
+  if (away.dotProduct(normal) <= kEdgeOnCosine || away.dotProduct(otherNormal) <= kEdgeOnCosine) return false;
+  const KxGeVector3d step = toHost(edge.endPoint()) - toHost(edge.startPoint());
+  if (step.isZeroLength() || step.isParallelTo(away, tolerance_)) return false;
+  return otherNormal.dotProduct(normal.crossProduct(step)) > tolerance_.equalVector() * step.length();
 }
 
 bool HiddenLineEngine::facesViewer(const KxGeVector3d& normal) const {
@@ -66,6 +95,7 @@ void HiddenLineEngine::addPolygon(std::span<const KxGePoint3d> points) {
 }
 
 void HiddenLineEngine::run(HiddenLineCache& cache) {
+  addBackEdgesOnFaces();
   if (options_.addsFaceIntersections) addFaceIntersectionLines();
   if (options_.clipsAtViewPlane) clipFacesByViewPlane();
   if (segments_.empty()) return;

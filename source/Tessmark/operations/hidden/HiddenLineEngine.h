@@ -46,8 +46,9 @@ public:
   explicit HiddenLineEngine(const KxGePlane& viewPlane = {}) : plane_(viewPlane) {}
   explicit HiddenLineEngine(const KxGeVector3d& normal) : plane_(KxGePoint3d::kOrigin, normal) {}
 
-  /// Adds each edge that a drawing shows, once. The `BodyFlag`s say whether that includes approximating edges between
-  /// faces that are both in view, and bridges.
+  /// Adds each edge that a drawing shows, once, and keeps aside the concave edges between faces that turn away, which
+  /// `run` adds where they may lie on a face that faces the viewer. The `BodyFlag`s say whether that includes
+  /// approximating edges between faces that are both in view, and bridges.
   void collectEdges(const Body& body, std::uint32_t bodyFlags);
   /// Adds the faces that face the viewer.
   void collectFaces(const Body& body);
@@ -70,13 +71,16 @@ public:
   void reserveFaces(std::size_t count) { faces_.reserve(count); }
   void clear() {
     segments_.clear();
+    backEdges_.clear();
     faces_.clear();
   }
 
 private:
   bool isDrawn(const Edge& edge, std::uint32_t bodyFlags) const;
+  bool mayShowBetweenBackFaces(const Edge& edge) const;
   bool facesViewer(const KxGeVector3d& normal) const;
 
+  void addBackEdgesOnFaces();
   void addFaceIntersectionLines();
   void clipFacesByViewPlane();
   /// These two return whether anything is left.
@@ -86,6 +90,7 @@ private:
   KxGePlane plane_;
   KxGeTol tolerance_ = gModuleTol;
   std::vector<HiddenLineSegment> segments_;
+  std::vector<HiddenLineSegment> backEdges_;  ///< taken by `collectEdges` for `run` to sort out
   std::vector<HiddenLineFace> faces_;
   Options options_;
 };

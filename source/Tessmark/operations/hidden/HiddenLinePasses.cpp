@@ -1,4 +1,4 @@
-// The engine's two optional passes.
+// The engine's passes over its own lists: the two optional ones, and the one that sorts out the back edges.
 
 #include <algorithm>
 #include <utility>
@@ -63,7 +63,47 @@ KxGeLineSeg3d spanThrough(const KxGeLine3d& line, const spatial::Box& box) {
   return {middle - reach, middle + reach};
 }
 
+/// Whether the part of the segment that the face cannot hide is longer than the tolerance in its parameter, within
+/// the margin of the face's plane. Where one end is farther behind the plane than that, the sweep hides all of the
+/// segment that lies behind it; else what is within the margin.
+bool mayShowOn(const KxGeLineSeg3d& line, const HiddenLineFace& face, const KxGeVector3d& away, double tolerance) {
+  const KxGePlane plane = face.plane();
+  const double sign = plane.normal().dotProduct(away) > 0 ? -1 : 1, margin = tolerance + face.warp;
+  const double first = sign * plane.signedDistanceTo(line.startPoint()),
+               second = sign * plane.signedDistanceTo(line.endPoint());
+  const double lowest = std::min(first, second) < -margin ? 0 : -margin;
+  if (first == second) return lowest <= first && first <= margin;
+  const double atLowest = (lowest - first) / (second - first), atMargin = (margin - first) / (second - first);
+  return std::min(1.0, std::max(atLowest, atMargin)) - std::max(0.0, std::min(atLowest, atMargin)) > tolerance;
+}
+
 }  // namespace
+
+void HiddenLineEngine::addBackEdgesOnFaces() {
+  if (backEdges_.empty()) return;
+  std::vector<spatial::Box> boxes;
+  boxes.reserve(faces_.size());
+  for (const HiddenLineFace& face : faces_) {
+    spatial::Box& box = boxes.emplace_back();
+    rangeOf(face, [&box](const KxGePoint3d& corner) {
+      box.add(spatial::Vec3{corner.x, corner.y, corner.z});
+      return 0.0;
+    });
+    box = box.grown(tolerance_.equalPoint() + face.warp);
+  }
+  const spatial::BoxTree tree(boxes);
+  for (const HiddenLineSegment& edge : backEdges_) {
+    const KxGePoint3d &start = edge.line.startPoint(), &end = edge.line.endPoint();
+    spatial::Box box;
+    box.add(spatial::Vec3{start.x, start.y, start.z});
+    box.add(spatial::Vec3{end.x, end.y, end.z});
+    const bool isOnNone = tree.forEachOverlap(box, [&](std::uint32_t face) {
+      return !mayShowOn(edge.line, faces_[face], plane_.normal(), tolerance_.equalPoint());
+    });
+    if (!isOnNone) segments_.push_back(edge);
+  }
+  backEdges_.clear();
+}
 
 void HiddenLineEngine::addFaceIntersectionLines() {
   const std::vector<Crossable> faces(faces_.begin(), faces_.end());

@@ -46,6 +46,10 @@ public:
 private:
   bool hasRoom() const { return problems_.size() < limit_; }
 
+  bool isScrutinized(const Box& box) const {
+    return box.overlaps(scrutiny_.zone) && (!scrutiny_.near || scrutiny_.near->overlapsAny(box));
+  }
+
   void report(std::string_view kind, Index index, std::string_view problem) {
     if (hasRoom()) problems_.push_back(std::string(kind) + ' ' + std::to_string(index) + ' ' + std::string(problem));
   }
@@ -121,7 +125,7 @@ private:
     const std::vector<Vec3> points = alignedPoints(polyhedron_);
     std::vector<Box> boxes(polyhedron_.planes.size());
     for (const Index face : polyhedron_.faces()) {
-      if (!faceBox(polyhedron_, face).overlaps(scrutiny_.zone)) continue;
+      if (!isScrutinized(faceBox(polyhedron_, face))) continue;
       if (const char* const flaw = flaws.findIn(face)) {
         report("face", face, flaw);
         continue;

@@ -24,6 +24,8 @@ public:
   double reach() const { return reach_; }
   /// Where the boxes of the operands overlap.
   const Box& zone() const { return zone_; }
+  /// The boxes, grown by the reach, of the faces that take part in an approach.
+  const spatial::BoxTree& involvedFaces() const { return involvedTree_; }
 
   /// The approaches that the edges of one operand make.
   std::span<const Approach> approachesBy(Operand operand) const {

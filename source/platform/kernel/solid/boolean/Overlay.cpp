@@ -81,7 +81,12 @@ Overlay makeOverlay(const Polyhedron& blank, const Polyhedron& tool, const Way& 
   splitFaces(work, contacts, findSpans(work, candidates, contacts));
   overlay.sides = classify(work, contacts, blank, tool);
   overlay.touches = !contacts.points.empty();
-  overlay.scrutiny = {way.flawMargin * kTolerance, candidates.zone()};
+  // A flaw lies where two faces of the result come within the margin of each other. Where neither face is within the
+  // reach of the other operand, both are faces of one operand, untouched or pieces of it that keep its planes, and the
+  // edges that the pieces gained lie on seams, which are near the other operand: such a flaw was in that operand as it
+  // came. A face of the result that comes within the margin of the other operand lies over an involved face, as
+  // everything that was split, snapped or joined does. So only faces near those need looking at.
+  overlay.scrutiny = {way.flawMargin * kTolerance, candidates.zone(), candidates.involvedFaces()};
   return overlay;
 }
 

@@ -143,14 +143,15 @@ private:
 
   const Polyhedron& polyhedron_;
   std::size_t limit_;
-  Scrutiny scrutiny_;
+  const Scrutiny& scrutiny_;
   std::vector<std::string> problems_;
 };
 
 }  // namespace
 
 std::vector<std::string> findProblems(const Polyhedron& polyhedron, CheckDepth depth, std::size_t limit) {
-  return Checker(polyhedron, std::max<std::size_t>(limit, 1), {}).run(depth);
+  const Scrutiny everywhere;
+  return Checker(polyhedron, std::max<std::size_t>(limit, 1), everywhere).run(depth);
 }
 
 void requireSound(const Polyhedron& polyhedron, std::string_view subject, const Scrutiny& scrutiny) {

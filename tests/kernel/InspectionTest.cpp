@@ -92,6 +92,20 @@ TEST(Check, TellsSoundFromFlawedGeometryInAnyPlacement) {
   }
 }
 
+TEST(Check, TrustsFacesThatStayClearOfTheScrutinizedBoxes) {
+  // The block's face x = 1 runs through the top of the cube.
+  const Polyhedron pierced = together(cube(), block({1, 1, 1}, {2, 2, 2}));
+  const auto scrutinyOf = [](const Box& box) {
+    Scrutiny scrutiny;
+    scrutiny.near = spatial::BoxTree(std::vector<Box>{box});
+    return scrutiny;
+  };
+  EXPECT_THROW(requireSound(pierced, "it", scrutinyOf({{0.9, 1.4, 1.9}, {1.1, 1.6, 2.1}})), Failure);
+  EXPECT_NO_THROW(requireSound(pierced, "it", scrutinyOf({{-5, -5, -5}, {-4, -4, -4}})));
+  EXPECT_NO_THROW(requireSound(pierced, "it", scrutinyOf({{-1, -1, -1}, {0, 0, 0}})));  // only the cube's corner
+  EXPECT_THROW(requireSound(pierced, "it"), Failure);
+}
+
 TEST(Check, FindsBrokenLinks) {
   const std::function<void(Polyhedron&)> damages[] = {
       [](Polyhedron& p) { p.points[3].y = NAN; },

@@ -47,6 +47,11 @@ public:
     return forEachAccepted([&box](const Box& other) { return box.overlaps(other); }, visit);
   }
 
+  /// Whether any box overlaps or touches `box`.
+  bool overlapsAny(const Box& box) const {
+    return !forEachOverlap(box, [](std::uint32_t) { return false; });
+  }
+
   /// Calls `visit(index)` for each box that holds a point `origin + t * direction` with 0 <= t <= reach; the nearest
   /// does not come first. A box that the ray only grazes may be missed by rounding, so store boxes grown a little.
   template <class Visit>

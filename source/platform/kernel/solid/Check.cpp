@@ -46,6 +46,10 @@ public:
 private:
   bool hasRoom() const { return problems_.size() < limit_; }
 
+  bool isScrutinized(const Box& box) const {
+    return box.overlaps(scrutiny_.zone) && (!scrutiny_.near || scrutiny_.near->overlapsAny(box));
+  }
+
   void report(std::string_view kind, Index index, std::string_view problem) {
     if (hasRoom()) problems_.push_back(std::string(kind) + ' ' + std::to_string(index) + ' ' + std::string(problem));
   }
@@ -121,7 +125,7 @@ private:
     const std::vector<Vec3> points = alignedPoints(polyhedron_);
     std::vector<Box> boxes(polyhedron_.planes.size());
     for (const Index face : polyhedron_.faces()) {
-      if (!faceBox(polyhedron_, face).overlaps(scrutiny_.zone)) continue;
+      if (!isScrutinized(faceBox(polyhedron_, face))) continue;
       if (const char* const flaw = flaws.findIn(face)) {
         report("face", face, flaw);
         continue;
@@ -139,14 +143,15 @@ private:
 
   const Polyhedron& polyhedron_;
   std::size_t limit_;
-  Scrutiny scrutiny_;
+  const Scrutiny& scrutiny_;
   std::vector<std::string> problems_;
 };
 
 }  // namespace
 
 std::vector<std::string> findProblems(const Polyhedron& polyhedron, CheckDepth depth, std::size_t limit) {
-  return Checker(polyhedron, std::max<std::size_t>(limit, 1), {}).run(depth);
+  const Scrutiny everywhere;
+  return Checker(polyhedron, std::max<std::size_t>(limit, 1), everywhere).run(depth);
 }
 
 void requireSound(const Polyhedron& polyhedron, std::string_view subject, const Scrutiny& scrutiny) {

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/kernel/solid/Polyhedron.h"
+#include "platform/spatial/BoxTree.h"
 
 namespace solid {
 
@@ -28,6 +30,7 @@ std::vector<std::string> findProblems(const Polyhedron& polyhedron, CheckDepth d
 struct Scrutiny {
   double margin = kFlawMargin;
   Box zone = Box{Vec3{}, Vec3{}}.grown(Box::kFar);  ///< faces that stay clear of it are trusted
+  std::optional<spatial::BoxTree> near;             ///< if given, so are faces that stay clear of all its boxes
 };
 
 /// Throws `Failure`, naming the subject and its first problem, unless the geometry is sound.

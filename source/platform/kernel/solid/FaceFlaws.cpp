@@ -82,18 +82,20 @@ Segment traceOn(const Plane& plane, const Polyhedron& polyhedron, Index face, co
 }  // namespace
 
 FaceFlaws::FaceFlaws(const Polyhedron& polyhedron, double margin)
-    : polyhedron_(polyhedron), margin_(margin), indexed_(polyhedron.planes.size()) {
-  planes_.reserve(polyhedron.planes.size());
-  for (const Index face : polyhedron.faces()) planes_.push_back(flattestPlane(polyhedron, face, margin));
+    : polyhedron_(polyhedron), margin_(margin), planes_(polyhedron.planes.size()), indexed_(polyhedron.planes.size()) {}
+
+const Plane& FaceFlaws::flattest(Index face) {
+  if (!planes_[face]) planes_[face] = flattestPlane(polyhedron_, face, margin_);
+  return *planes_[face];
 }
 
 const IndexedFace& FaceFlaws::indexed(Index face) {
-  if (!indexed_[face]) indexed_[face] = std::make_unique<IndexedFace>(polyhedron_, face, planes_[face].normal);
+  if (!indexed_[face]) indexed_[face] = std::make_unique<IndexedFace>(polyhedron_, face, flattest(face).normal);
   return *indexed_[face];
 }
 
 const char* FaceFlaws::findIn(Index face) {
-  const Plane& plane = planes_[face];
+  const Plane& plane = flattest(face);
   if (plane.normal == Vec3{}) return nullptr;
   if (!liesIn(polyhedron_, face, plane, margin_)) return "is warped";
   if (const char* const flaw = findInLoops(face)) return flaw;
@@ -102,7 +104,7 @@ const char* FaceFlaws::findIn(Index face) {
 }
 
 const char* FaceFlaws::findInLoops(Index face) {
-  flattenFace(polyhedron_, face, Projection(planes_[face].normal), flat_);
+  flattenFace(polyhedron_, face, Projection(flattest(face).normal), flat_);
   triangles_.clear();
   if (planar::triangulate(flat_, triangles_)) return nullptr;
 
@@ -122,14 +124,14 @@ const char* FaceFlaws::findInLoops(Index face) {
 }
 
 const char* FaceFlaws::findBetween(Index first, Index second) {
-  if (planes_[first].normal == Vec3{} || planes_[second].normal == Vec3{}) return nullptr;
+  if (flattest(first).normal == Vec3{} || flattest(second).normal == Vec3{}) return nullptr;
   const auto size = [this](Index face) { return polyhedron_.cornersOfFace(face).size(); };
   const Index small = size(first) <= size(second) ? first : second, large = small == first ? second : first;
   const bool areBothSmall = size(large) <= kMostCornersOfSmallFace;
 
-  const Reach reach = reachOf(polyhedron_, small, planes_[large]);
+  const Reach reach = reachOf(polyhedron_, small, flattest(large));
   if (reach.farthest() <= kTolerance / 2) {
-    if (dot(planes_[small].normal, planes_[large].normal) < 0) return nullptr;  // solids that touch
+    if (dot(flattest(small).normal, flattest(large).normal) < 0) return nullptr;  // solids that touch
     return overlaps(small, large) || (areBothSmall && overlaps(large, small)) ? "overlaps" : nullptr;
   }
   const bool crosses = (reach.nearest() > margin_ && pierces(small, large)) || foldsThrough(small, large) ||
@@ -139,10 +141,10 @@ const char* FaceFlaws::findBetween(Index first, Index second) {
 
 /// Whether the line where the planes meet runs through the inside of both faces.
 bool FaceFlaws::pierces(Index small, Index large) {
-  const Vec3 direction = cross(planes_[small].normal, planes_[large].normal);
+  const Vec3 direction = cross(flattest(small).normal, flattest(large).normal);
   const double margin = margin_ / length(direction);  // the flatter they meet, the less certain the line
   if (!std::isfinite(margin)) return false;
-  const Segment trace = traceOn(planes_[large], polyhedron_, small, direction);
+  const Segment trace = traceOn(flattest(large), polyhedron_, small, direction);
   for (const Segment& inSmall : indexed(small).insideOf(trace, margin)) {
     for (const Segment& inBoth : indexed(large).insideOf(inSmall, margin)) {
       if (indexed(small).surrounds(inBoth.at(0.5), margin)) return true;
@@ -154,7 +156,7 @@ bool FaceFlaws::pierces(Index small, Index large) {
 /// Whether an edge of `face` lies inside `other`, with its two faces on different sides of that.
 bool FaceFlaws::foldsThrough(Index face, Index other) {
   constexpr double kLeastSine = 1e-3;
-  const Plane& plane = planes_[other];
+  const Plane& plane = flattest(other);
   for (const Index corner : polyhedron_.cornersOfFace(face)) {
     const Segment edge = polyhedron_.segment(corner);
     if (std::abs(plane.distanceTo(edge.start)) > kTolerance || std::abs(plane.distanceTo(edge.end)) > kTolerance)
@@ -162,8 +164,8 @@ bool FaceFlaws::foldsThrough(Index face, Index other) {
     const Index partner = polyhedron_.corners[corner].partner;
     if (partner == kNone || polyhedron_.corners[partner].face == face) continue;
     const Vec3 across = cross(normalized(edge.direction()), plane.normal);
-    const double rise = dot(planes_[face].normal, across);
-    const double partnerRise = -dot(planes_[polyhedron_.corners[partner].face].normal, across);
+    const double rise = dot(flattest(face).normal, across);
+    const double partnerRise = -dot(flattest(polyhedron_.corners[partner].face).normal, across);
     if (std::min(rise, partnerRise) > -kLeastSine || std::max(rise, partnerRise) < kLeastSine) continue;
     if (liesIn(polyhedron_, face, plane, margin_) ||
         liesIn(polyhedron_, polyhedron_.corners[partner].face, plane, margin_))
@@ -177,7 +179,7 @@ bool FaceFlaws::foldsThrough(Index face, Index other) {
 bool FaceFlaws::overlaps(Index face, Index other) {
   for (const Index corner : polyhedron_.cornersOfFace(face)) {
     const Segment edge = polyhedron_.segment(corner);
-    const Vec3 inwards = normalized(cross(planes_[face].normal, edge.direction())) * (4 * margin_);
+    const Vec3 inwards = normalized(cross(flattest(face).normal, edge.direction())) * (4 * margin_);
     for (const Segment& piece : indexed(other).insideOf({edge.start + inwards, edge.end + inwards}, margin_)) {
       if (indexed(face).surrounds(piece.at(0.5), margin_)) return true;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/kernel/solid/IndexedFace.h"
@@ -20,6 +21,8 @@ public:
   const char* findBetween(Index first, Index second);
 
 private:
+  /// The best that can be found; with no normal for a face too thin to have one.
+  const Plane& flattest(Index face);
   const IndexedFace& indexed(Index face);
   const char* findInLoops(Index face);
   bool pierces(Index small, Index large);
@@ -28,7 +31,7 @@ private:
 
   const Polyhedron& polyhedron_;
   double margin_;
-  std::vector<Plane> planes_;  ///< the best that was found; with no normal for a face too thin to have one
+  std::vector<std::optional<Plane>> planes_;           ///< made when first needed, for the faces that are looked at
   std::vector<std::unique_ptr<IndexedFace>> indexed_;  ///< made when first needed, which for most faces is never
   planar::Polygon flat_;
   std::vector<planar::Triangle> triangles_;

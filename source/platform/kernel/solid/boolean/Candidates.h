@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "platform/kernel/solid/boolean/Workpiece.h"
@@ -24,6 +25,8 @@ public:
   double reach() const { return reach_; }
   /// Where the boxes of the operands overlap.
   const Box& zone() const { return zone_; }
+  /// The boxes, grown by the reach, of the faces that take part in an approach. The candidates are spent after this.
+  spatial::BoxTree involvedFaces() && { return std::move(involvedTree_); }
 
   /// The approaches that the edges of one operand make.
   std::span<const Approach> approachesBy(Operand operand) const {

@@ -1,6 +1,7 @@
 #include "platform/kernel/solid/boolean/Overlay.h"
 
 #include <iterator>
+#include <utility>
 
 #include "platform/kernel/solid/Weld.h"
 #include "platform/kernel/solid/boolean/Flatten.h"
@@ -76,12 +77,17 @@ Polyhedron shifted(Polyhedron polyhedron, const Vec3& shift) {
 Overlay makeOverlay(const Polyhedron& blank, const Polyhedron& tool, const Way& way) {
   Overlay overlay{Workpiece(blank, tool, way.tolerance * kTolerance)};
   Workpiece& work = overlay.work;
-  const Candidates candidates(work);
+  Candidates candidates(work);
   const Contacts contacts = findContacts(work, candidates);
   splitFaces(work, contacts, findSpans(work, candidates, contacts));
   overlay.sides = classify(work, contacts, blank, tool);
   overlay.touches = !contacts.points.empty();
-  overlay.scrutiny = {way.flawMargin * kTolerance, candidates.zone()};
+  // A flaw lies where two faces of the result come within the margin of each other. Where neither face is within the
+  // reach of the other operand, both are faces of one operand, untouched or pieces of it that keep its planes, and the
+  // edges that the pieces gained lie on seams, which are near the other operand: such a flaw was in that operand as it
+  // came. A face of the result that comes within the margin of the other operand lies over an involved face, as
+  // everything that was split, snapped or joined does. So only faces near those need looking at.
+  overlay.scrutiny = {way.flawMargin * kTolerance, candidates.zone(), std::move(candidates).involvedFaces()};
   return overlay;
 }
 

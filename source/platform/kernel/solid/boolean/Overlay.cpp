@@ -86,8 +86,10 @@ Overlay makeOverlay(const Polyhedron& blank, const Polyhedron& tool, const Way& 
   // reach of the other operand, both are faces of one operand, untouched or pieces of it that keep its planes, and the
   // edges that the pieces gained lie on seams, which are near the other operand: such a flaw was in that operand as it
   // came. A face of the result that comes within the margin of the other operand lies over an involved face, as
-  // everything that was split, snapped or joined does. So only faces near those need looking at.
-  overlay.scrutiny = {way.flawMargin * kTolerance, candidates.zone(), std::move(candidates).involvedFaces()};
+  // everything that was split, snapped or joined does. So only faces near those need looking at, as long as the reach
+  // covers the margin: in the narrower ways, two faces may come within the margin without being candidates.
+  overlay.scrutiny = {way.flawMargin * kTolerance, candidates.zone(), std::nullopt};
+  if (candidates.reach() >= overlay.scrutiny.margin) overlay.scrutiny.near = std::move(candidates).involvedFaces();
   return overlay;
 }
 

@@ -40,7 +40,11 @@ private:
 };
 
 /// While it runs, the link word of a vertex counts the half-edges that start there. A swallowed edge may still be the
-/// first of its loop, so it is kept to the end, without a face and with the edge that swallowed it as its next.
+/// first of its loop, so it is kept to the end, without a face and with the edge that swallowed it as its next. So no
+/// loop of a face that has lost an edge may be walked before then: such a face keeps the plane it had before.
+///
+/// The edges are filed under their start vertices. That finds the ring that an edge joins when it comes to end where
+/// other edges from its start already end.
 class Straightener {
 public:
   Straightener(BodyData& body, const KxGeTol& tol) : body_(body), corners_(tol.equalPoint()) {}
@@ -57,18 +61,28 @@ public:
         delete &vertex;
       } else {
         vertex.link.clear();
+        vertex.scratch.clear();
       }
     }
   }
 
 private:
+  /// An edge filed under its start vertex, and the place of the edge filed there before it. Places count from 1, and
+  /// the scratch word of a vertex holds that of the last edge filed under it; 0 is none.
+  struct Start {
+    Edge* edge;
+    std::size_t previous;
+  };
+
   static std::size_t degreeOf(const Vertex& vertex) { return vertex.link.number(); }
 
   /// Returns whether any vertex may go. Where all edges come in plain pairs, only one with two edges can.
-  bool countDegrees() const {
+  bool countDegrees() {
     bool onlyPairs = true;
-    for (const Edge& edge : edges(body_)) {
+    starts_.reserve(static_cast<std::size_t>(std::max(body_.edgeCount, 0)));
+    for (Edge& edge : edges(body_)) {
       edge.vertex()->link.setNumber(degreeOf(*edge.vertex()) + 1);
+      fileByStart(edge);
       onlyPairs &= edge.realPartner() && edge.ringNext() == edge.partner();
     }
     for (const Vertex& vertex : vertices(body_))
@@ -120,20 +134,52 @@ private:
   }
 
   void swallowEndOf(Edge& edge) {
+    for (const Edge& member : ring(edge)) {
+      FaceData& face = member.face()->data();
+      if (!face.hasPlane()) face.computePlane();
+      bent_.push_back(member.face());
+    }
     edge.endVertex()->link.clear();
     for (Edge& member : ring(edge)) {
       const bool runsAlike = member.vertex() == edge.vertex();
       Edge& gone = runsAlike ? *member.next() : *member.prev();
-      if (!runsAlike) member.setVertex(gone.vertex());
+      if (!runsAlike) {
+        member.setVertex(gone.vertex());
+        fileByStart(member);
+      }
       linkEdges(*gone.prev(), *gone.next());
-      member.face()->deletePlane();
       gone.setFace(nullptr);
       gone.setNext(&member);
       swallowed_.push_back(&gone);
     }
+    joinRingsAlong(edge);
+  }
+
+  void fileByStart(Edge& edge) {
+    starts_.push_back({&edge, edge.vertex()->scratch.number()});
+    edge.vertex()->scratch.setNumber(starts_.size());
+  }
+
+  /// Where the edge now runs between two vertices that other half-edges already join, it and its ring join theirs, and
+  /// all are paired anew. The faces along it keep their planes, so the angles between them can still be measured.
+  void joinRingsAlong(Edge& edge) const {
+    bool joined = false;
+    for (const bool backwards : {false, true}) {
+      const Vertex& from = backwards ? *edge.endVertex() : *edge.vertex();
+      const Vertex& to = backwards ? *edge.vertex() : *edge.endVertex();
+      for (std::size_t at = from.scratch.number(); at != 0; at = starts_[at - 1].previous) {
+        Edge& other = *starts_[at - 1].edge;
+        if (other.face() && other.vertex() == &from && other.endVertex() == &to && !isInSameRing(edge, other)) {
+          edge.addPartner(&other);
+          joined = true;
+        }
+      }
+    }
+    if (joined) pairPartnerEdgesByAngle(edge);
   }
 
   void deleteSwallowedEdges() {
+    for (Face* face : bent_) face->deletePlane();
     for (Face& face : faces(body_)) {
       face.setEdgeLoop(survivorOf(face.edgeLoop()));
       for (FaceLoop& loop : loops(face)) loop.firstEdge = survivorOf(loop.firstEdge);
@@ -144,6 +190,8 @@ private:
   BodyData& body_;
   SwallowedCorners corners_;
   std::vector<Edge*> swallowed_;
+  std::vector<Face*> bent_;  // each face once for every corner that it has lost
+  std::vector<Start> starts_;
 };
 
 }  // namespace

@@ -39,9 +39,10 @@ private:
   double deviation_ = 0;  // at least the distance of each corner from the edge
 };
 
-/// While it runs, the link word of a vertex counts the half-edges that start there. A swallowed edge may still be the
-/// first of its loop, so it is kept to the end, without a face and with the edge that swallowed it as its next. So no
-/// loop of a face that has lost an edge may be walked before then: such a face keeps the plane it had before.
+/// While it runs, the link word of a vertex counts the half-edges that start there, and that of the first edge of a
+/// loop names the loop, which goes over to the edge that swallows it. So every loop can be walked, and every plane
+/// found, at any time. A swallowed edge may still be the edge loop of its face, so it is kept to the end, without a
+/// face and with the edge that swallowed it as its next.
 ///
 /// The edges are filed under their start vertices. That finds the ring that an edge joins when it comes to end where
 /// other edges from its start already end.
@@ -51,6 +52,9 @@ public:
 
   void run() {
     if (countDegrees()) {
+      for (const Face& face : faces(body_))
+        for (FaceLoop& loop : loops(face))
+          if (loop.firstEdge) loop.firstEdge->link.set(&loop);
       for (const Face& face : faces(body_))
         for (FaceLoop& loop : loops(face)) straighten(loop);
       deleteSwallowedEdges();
@@ -100,11 +104,9 @@ private:
     if (!edge) return;
     do {
       if (endsAtPlainJoint(*edge)) {
+        const Edge* const first = loop.firstEdge;
         lengthen(*edge);
-        if (!loop.firstEdge->face()) {
-          loop.firstEdge = survivorOf(loop.firstEdge);
-          if (loop.firstEdge == edge) return;
-        }
+        if (!first->face() && loop.firstEdge == edge) return;
       }
       edge = edge->next();
     } while (edge != loop.firstEdge);
@@ -134,11 +136,6 @@ private:
   }
 
   void swallowEndOf(Edge& edge) {
-    for (const Edge& member : ring(edge)) {
-      FaceData& face = member.face()->data();
-      if (!face.hasPlane()) face.computePlane();
-      bent_.push_back(member.face());
-    }
     edge.endVertex()->link.clear();
     for (Edge& member : ring(edge)) {
       const bool runsAlike = member.vertex() == edge.vertex();
@@ -148,6 +145,11 @@ private:
         fileByStart(member);
       }
       linkEdges(*gone.prev(), *gone.next());
+      if (auto* const loop = gone.link.as<FaceLoop>()) {
+        loop->firstEdge = &member;
+        member.link.set(loop);
+      }
+      member.face()->deletePlane();
       gone.setFace(nullptr);
       gone.setNext(&member);
       swallowed_.push_back(&gone);
@@ -161,7 +163,7 @@ private:
   }
 
   /// Where the edge now runs between two vertices that other half-edges already join, it and its ring join theirs, and
-  /// all are paired anew. The faces along it keep their planes, so the angles between them can still be measured.
+  /// all are paired anew.
   void joinRingsAlong(Edge& edge) const {
     bool joined = false;
     for (const bool backwards : {false, true}) {
@@ -179,10 +181,10 @@ private:
   }
 
   void deleteSwallowedEdges() {
-    for (Face* face : bent_) face->deletePlane();
     for (Face& face : faces(body_)) {
       face.setEdgeLoop(survivorOf(face.edgeLoop()));
-      for (FaceLoop& loop : loops(face)) loop.firstEdge = survivorOf(loop.firstEdge);
+      for (const FaceLoop& loop : loops(face))
+        if (loop.firstEdge) loop.firstEdge->link.clear();
     }
     for (Edge* edge : swallowed_) delete edge;
   }
@@ -190,7 +192,6 @@ private:
   BodyData& body_;
   SwallowedCorners corners_;
   std::vector<Edge*> swallowed_;
-  std::vector<Face*> bent_;  // each face once for every corner that it has lost
   std::vector<Start> starts_;
 };
 

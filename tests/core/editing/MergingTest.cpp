@@ -38,6 +38,15 @@ void expectSound(const Body& body, double volume, double area) {
   EXPECT_NEAR(areaOf(body), area, 1e-6);
 }
 
+/// Pairs the body afresh, and counts the edges whose partner that changes.
+int repairedEdges(Body& body) {
+  std::vector<std::pair<const Edge*, const Edge*>> partners;
+  for (const Edge& edge : edges(body)) partners.emplace_back(&edge, edge.realPartner());
+  body.data().setPartnerEdges();
+  return static_cast<int>(
+      std::ranges::count_if(partners, [](const auto& pair) { return pair.first->realPartner() != pair.second; }));
+}
+
 Body sheets(const std::vector<std::vector<Corners>>& faces, bool shareVertices = true) {
   PolygonBody builder(shareVertices);
   for (const std::vector<Corners>& loops : faces) builder.add(loops);
@@ -179,6 +188,47 @@ TEST(CoplanarMerging, ClosesTheSlitWhereAnEdgeTouchesAFace) {
   }
 }
 
+TEST(CoplanarMerging, LengthensEdgesIntoTheRingBetweenTheirEnds) {
+  // Two cubes that share only the edge from a to b. Some of the four sides along it, those at x = 1 and y = 1 of the
+  // first cube and then of the second, have a corner at its middle, which goes. Paired through that corner are sides
+  // of one cube, or sides that face each other across empty space.
+  const Point3d a(1, 1, 0), middle(1, 1, 0.5);
+  const auto onEdge = [](const Point3d& corner) { return corner.x == 1 && corner.y == 1; };
+  const struct {
+    const char* name;
+    std::vector<int> cornered;
+  } cases[] = {
+      {"the first cube", {0, 1}},
+      {"sides across empty space", {0, 3}},
+      {"the other sides across empty space", {1, 2}},
+      {"all four", {0, 1, 2, 3}},
+  };
+  for (const auto& c : cases) {
+    for (const Placement& placement : placements()) {
+      SCOPED_TRACE(testing::Message() << c.name << ", " << placement.name);
+      PolygonBody builder;
+      for (const bool second : {false, true}) {
+        for (int side = 0; side < 6; ++side) {
+          Corners tile = cubeSide(second ? a : Point3d(0, 0, 0), side / 2, side % 2);
+          if (side < 4 && side % 2 != second && std::ranges::count(c.cornered, side / 2 + 2 * second) != 0) {
+            std::size_t corner = 0;
+            while (!onEdge(tile[corner]) || !onEdge(tile[(corner + 1) % 4])) ++corner;
+            tile.insert(tile.begin() + static_cast<std::ptrdiff_t>(corner) + 1, middle);
+          }
+          builder.add({tile});
+        }
+      }
+      Body body = builder.finish();
+      body.transform(placement.transform);
+      ASSERT_TRUE(isWellConnected(body));
+      body.mergeCoplanarEntities();
+      expectSound(body, 2, 12);
+      EXPECT_EQ(body.vertexCount(), 14);
+      EXPECT_EQ(repairedEdges(body), 0);
+    }
+  }
+}
+
 TEST(Merging, NeverBreaksRandomSolids) {
   std::mt19937 random(1);
   for (std::size_t round = 0; round < 60; ++round) {
@@ -233,6 +283,7 @@ TEST(Merging, KeepsTheLinksOfAnyTangleIntact) {
     body.data().setPartnerEdges();
     ASSERT_TRUE(isWellConnected(body, Boundary::kMayBeOpen)) << round;
     body.mergeCoplanarEntities();
+    ASSERT_TRUE(isWellConnected(body, Boundary::kMayBeOpen)) << round;
     body.data().setPartnerEdges();
     ASSERT_TRUE(isWellConnected(body, Boundary::kMayBeOpen)) << round;
   }
@@ -379,12 +430,8 @@ TEST(Restorer, RingsTakeInEveryFaceAlongAnEdge) {
       Body body = restored(tiles);
       expectSound(body, 2, 12);
       EXPECT_EQ(body.faceCount(), 12);
-      // Merging walks the ring of four. A cut may leave a vertex inside the edge on two of its sides only, which the
-      // restorer does not mend, as it matches only edges that are still unpaired.
-      if (cut[0] + cut[1] + cut[2] + cut[3] == 0) {
-        body.mergeCoplanarEntities();
-        expectSound(body, 2, 12);
-      }
+      body.mergeCoplanarEntities();
+      expectSound(body, 2, 12);
     }
   }
 }

@@ -209,6 +209,9 @@ TEST(Combine, ASliverWithoutVolumeIsNotTakenForTheComplement) {
   append(sliver, reversed(sliver));
   sliver.points[0].z -= 1e-9;
   EXPECT_NEAR(volume(combine(sliver, kCube, kUnite)), 8, 1e-6);
+  // Turned inside out for the difference, the sliver is still no solid that holds all of space but itself.
+  EXPECT_NEAR(volume(combine(kCube, sliver, kSubtract)), 8, 1e-6);
+  EXPECT_NEAR(volume(combine(kCube, reversed(sliver), kSubtract)), 8, 1e-6);
 }
 
 TEST(Combine, TakesWarpedFacesAndThinFramesFarFromTheOrigin) {

@@ -73,13 +73,13 @@ Polyhedron shifted(Polyhedron polyhedron, const Vec3& shift) {
   return polyhedron;
 }
 
-Overlay makeOverlay(const Polyhedron& blank, const Polyhedron& tool, const Way& way) {
+Overlay makeOverlay(const Polyhedron& blank, const Polyhedron& tool, const Way& way, bool isToolTurnedInsideOut) {
   Overlay overlay{Workpiece(blank, tool, way.tolerance * kTolerance)};
   Workpiece& work = overlay.work;
   const Candidates candidates(work);
   const Contacts contacts = findContacts(work, candidates);
   splitFaces(work, contacts, findSpans(work, candidates, contacts));
-  overlay.sides = classify(work, contacts, blank, tool);
+  overlay.sides = classify(work, contacts, blank, tool, isToolTurnedInsideOut);
   overlay.touches = !contacts.points.empty();
   overlay.scrutiny = {way.flawMargin * kTolerance, candidates.zone()};
   return overlay;
@@ -88,16 +88,18 @@ Overlay makeOverlay(const Polyhedron& blank, const Polyhedron& tool, const Way& 
 }  // namespace
 
 Attempts::Attempts(const Polyhedron& blank, const Polyhedron& tool, bool turnsToolInsideOut)
-    : blank_(prepared(blank, false, ownBlank_)), tool_(prepared(tool, turnsToolInsideOut, ownTool_)) {}
+    : blank_(prepared(blank, false, ownBlank_)),
+      tool_(prepared(tool, turnsToolInsideOut, ownTool_)),
+      isToolTurnedInsideOut_(turnsToolInsideOut) {}
 
 bool Attempts::areExhausted() const { return count_ == std::size(kWays); }
 
 Overlay Attempts::next() {
   const Way& way = kWays[count_++];
   const double tolerance = way.tolerance * kTolerance;
-  if (count_ == 1) return makeOverlay(blank_, tool_, way);
+  if (count_ == 1) return makeOverlay(blank_, tool_, way, isToolTurnedInsideOut_);
   const Polyhedron tool = shifted(refitted(tool_, blank_, tolerance), way.shift * kTolerance);
-  Overlay overlay = makeOverlay(refitted(blank_, tool_, tolerance), tool, way);
+  Overlay overlay = makeOverlay(refitted(blank_, tool_, tolerance), tool, way, isToolTurnedInsideOut_);
   overlay.work.isDelicate = true;
   return overlay;
 }

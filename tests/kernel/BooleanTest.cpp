@@ -328,6 +328,17 @@ TEST(Section, CutsAndSlicesThroughFacesEdgesAndVertices) {
   }
 }
 
+TEST(Section, LaysTheSliceInThePlane) {
+  // The bottom lies within the working tolerance of the plane, but further than the tolerance from it: the slice is
+  // the bottom, moved into the plane, and not a sheet that a later step finds askew.
+  for (const Affine& placement : kPlacements) {
+    const Plane plane{placement.mapPoint({0, 0, 1.03e-6}), placement.mapVector({0, 0, 1})};
+    const Polyhedron sheet = slice(transformed(kCube, placement), plane);
+    EXPECT_NEAR(area(sheet), 4, 1e-7);
+    for (const Vec3& point : sheet.points) EXPECT_LT(std::abs(plane.distanceTo(point)), 1e-9);
+  }
+}
+
 TEST(Lumps, ACavityBelongsToTheSmallestShellAroundIt) {
   Polyhedron nest;
   for (const double inset : {3, 0, 1, 2}) {

@@ -209,6 +209,9 @@ TEST(Combine, ASliverWithoutVolumeIsNotTakenForTheComplement) {
   append(sliver, reversed(sliver));
   sliver.points[0].z -= 1e-9;
   EXPECT_NEAR(volume(combine(sliver, kCube, kUnite)), 8, 1e-6);
+  // Turned inside out for the difference, the sliver is still no solid that holds all of space but itself.
+  EXPECT_NEAR(volume(combine(kCube, sliver, kSubtract)), 8, 1e-6);
+  EXPECT_NEAR(volume(combine(kCube, reversed(sliver), kSubtract)), 8, 1e-6);
 }
 
 TEST(Combine, TakesWarpedFacesAndThinFramesFarFromTheOrigin) {
@@ -322,6 +325,17 @@ TEST(Section, CutsAndSlicesThroughFacesEdgesAndVertices) {
       for (const Index face : sheet.faces())
         EXPECT_GT(dot(loopAreaVector(sheet, sheet.faceStarts[face]), plane.normal), 0);
     }
+  }
+}
+
+TEST(Section, LaysTheSliceInThePlane) {
+  // The bottom lies within the working tolerance of the plane, but further than the tolerance from it: the slice is
+  // the bottom, moved into the plane, and not a sheet that a later step finds askew.
+  for (const Affine& placement : kPlacements) {
+    const Plane plane{placement.mapPoint({0, 0, 1.03e-6}), placement.mapVector({0, 0, 1})};
+    const Polyhedron sheet = slice(transformed(kCube, placement), plane);
+    EXPECT_NEAR(area(sheet), 4, 1e-7);
+    for (const Vec3& point : sheet.points) EXPECT_LT(std::abs(plane.distanceTo(point)), 1e-9);
   }
 }
 

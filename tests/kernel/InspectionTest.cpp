@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <map>
 #include <string>
 
 #include "kernel/ShapeFixtures.h"
@@ -141,6 +142,31 @@ TEST(Mesh, TilesEachFaceOutwardsAndFlagsItsEdges) {
     EXPECT_NEAR(covered, face < 6 ? 4 : 76, 1e-7);
   }
   EXPECT_EQ(flagged, 24U + 10U);
+}
+
+TEST(Mesh, KeepsCornersThatAWarpStacksInTheProjectionWhenAsked) {
+  // Warped by a tolerance, the loop climbs straight up at (2, 4): two corners there are one point in the plane z = 0.
+  const Polyhedron face = faceOf({{{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {2, 4, 0}, {2, 4, 1e-6}, {0, 4, 0}}});
+  for (const bool keepsEveryCorner : {false, true}) {
+    SCOPED_TRACE(keepsEveryCorner);
+    // Sides from corner to corner: those of the outline once each, and inner ones as often back as forth.
+    std::map<std::pair<Index, Index>, int> sides;
+    for (const auto& [corners, onBoundary] : meshFace(face, 0, keepsEveryCorner)) {
+      for (std::size_t k = 0; k < 3; ++k) {
+        const Index from = corners[k], to = corners[(k + 1) % 3];
+        EXPECT_TRUE(!onBoundary[k] || face.corners[from].next == to);
+        ++sides[{from, to}];
+        --sides[{to, from}];
+      }
+    }
+    int unmatched = 0;
+    for (const Index corner : indicesOf(face.corners)) {
+      unmatched += sides[{corner, face.corners[corner].next}] == 1 ? 0 : 1;
+      sides[{corner, face.corners[corner].next}] = sides[{face.corners[corner].next, corner}] = 0;
+    }
+    for (const auto& [side, count] : sides) unmatched += count == 0 ? 0 : 1;
+    EXPECT_EQ(unmatched == 0, keepsEveryCorner);
+  }
 }
 
 TEST(Transform, KeepsNormalsOutwardsUnderShearAndMirror) {

@@ -38,6 +38,18 @@ Path placed(Path path, const Affine& map) {
 
 Polyhedron bar() { return faceOf({square({-1, -1, 0}, 2)}); }
 
+TEST(Sheet, TakesThePlaneThatSliversKeepWhereTheirAreaPointsAskew) {
+  // A cut through the thin walls of a solid: slivers 3e-4 wide whose corners stray from z = 0 by a tenth of the
+  // tolerance, which tilts their area vectors by far more than the length of the sheet can take.
+  Polyhedron sheet = faceOf({{{0, 0, 1e-7}, {0.5, 0, 1e-7}, {0.5, 3e-4, -1e-7}, {0, 3e-4, -1e-7}}});
+  append(sheet, faceOf({{{0, 1, 1e-7}, {0.5, 1, 1e-7}, {0.5, 1.0003, -1e-7}, {0, 1.0003, -1e-7}}}));
+  for (Plane& plane : sheet.planes) plane = {{0.25, 0.5, 0}, {0, 0, 1}};
+  const std::optional<Plane> plane = planeOfSheet(sheet);
+  ASSERT_TRUE(plane);
+  EXPECT_EQ(plane->normal, (Vec3{0, 0, 1}));
+  EXPECT_LT(length(plane->root - Vec3{0.25, 0.50015, 0}), 1e-7);
+}
+
 TEST(Sheet, CoversNestedLoopsWhicheverWayTheyRun) {
   Loops loops{square({1, 1, 0}, 3), square({}, 8), square({2, 2, 0}, 1), {{8, 4, 0}, {6, 5, 0}, {6, 3, 0}, {8, 4, 0}}};
   std::reverse(loops[1].begin(), loops[1].end());

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <array>
+#include <cstdint>
 #include <limits>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "Tessmark/core/topology/Traversal.h"
 #include "Tessmark/operations/BoolOperLog.h"
 #include "platform/os/Clock.h"
+#include "support/ByteStream.h"
 #include "support/Connectivity.h"
 #include "support/LatticeSolids.h"
 #include "support/LogCapture.h"
@@ -208,6 +210,68 @@ TEST(Boolean, AMangledOperandEndsInALoggedFailureOrAValidBody) {
     EXPECT_TRUE(!booleanOf(sound, mangled, kUnion).isNull() || !log.errors().empty());
   }
   setValidityCheckingLevel(1);
+}
+
+TEST(Boolean, GarbageOperandsEndInALoggedFailureOrAClosedValidBody) {
+  using Limits = std::numeric_limits<double>;
+  // Each spoils a cube of side 2 at the origin: it moves the corner at the origin, or else leaves out a face.
+  struct Garbage {
+    const char* name;
+    Point3d corner;
+  };
+  const Garbage garbage[] = {
+      {"a point that is not a number", {0, Limits::quiet_NaN(), 0}}, {"an infinite point", {-Limits::infinity(), 0, 0}},
+      {"a point out of all proportion", {1e300, -1e300, 1e300}},     {"a corner through the opposite faces", {3, 3, 3}},
+      {"a corner pushed in through two sides", {1, 3, 1}},           {"an open body", {0, 0, 0}},
+  };
+  const Body sound = cubeAt(1);
+  for (const Garbage& given : garbage) {
+    for (const BoolOperType type : {kUnion, kSubtraction, kIntersection}) {
+      for (const bool garbageFirst : {true, false}) {
+        SCOPED_TRACE(testing::Message() << given.name << ", type " << static_cast<int>(type) << ", first "
+                                        << garbageFirst);
+        Body spoilt = cubeAt(0);
+        if (&given == std::end(garbage) - 1) spoilt.deleteFace(spoilt.faceList());
+        for (Vertex& vertex : vertices(spoilt)) {
+          if ((vertex.point() - Point3d::kNull).isNull(0)) vertex.setPoint(given.corner);
+        }
+        for (Face& face : faces(spoilt)) face.deletePlane();
+
+        const support::LogCapture log;
+        const Body result = garbageFirst ? booleanOf(spoilt, sound, type) : booleanOf(sound, spoilt, type);
+        if (result.isNull()) {
+          // An operand that fails its check counts as empty, and says so.
+          EXPECT_THAT(log.text(), testing::AnyOf(HasSubstr("!!! The input "), HasSubstr("[Tessmark 错误]")));
+        } else {
+          EXPECT_TRUE(result.copy().isValid(2));
+          EXPECT_TRUE(TriangleMeasures(result).isClosed());
+        }
+      }
+    }
+  }
+}
+
+TEST(Boolean, AChainWithoutSinesSavesTheSameBytesOnEverySystem) {
+  // Exact quarter turns and a turn by the angle of the 3-4-5 triangle: no sine, so no library function decides a bit.
+  const Transf3d quarter(Point3d(4, 0, 0), Vector3d(0, 1, 0), Vector3d(-1, 0, 0), Vector3d(0, 0, 1));
+  const Transf3d rational(Point3d(0.5, 0.25, 0), Vector3d(0.6, 0.8, 0), Vector3d(-0.8, 0.6, 0), Vector3d(0, 0, 1));
+  const std::vector<Point3d> gable{{0, 0, 0}, {3, 0, 0}, {3, 0, 2}, {1.5, 0, 3}, {0, 0, 2}};
+  const std::vector<Point3d> wedge{{1, -1, 0}, {2, -1, 0}, {1, 3, 0}};
+
+  Body chain = placed(Body::box({0, 0, 0}, {6, 1, 3}), rational);
+  chain += placed(Body::box({0, 0, 0}, {5, 1, 3}), rational * quarter);
+  chain -= placed(Body::box({1, -1, 0}, {1, 3, 2}), rational);
+  chain -= placed(support::prism(gable, {0, 3, 0}), rational * Transf3d::translation({2.5, -1, 0.5}));
+  chain *= placed(Body::box({-10, -10, 0}, {20, 20, 2.75}), rational);
+  chain += placed(support::prism(wedge, {0, 0, 4}), rational * quarter);
+  chain = support::restored(support::saved(chain)) - placed(Body::box({0.5, 0.25, 0.5}, {0.5, 0.5, 0.5}), rational);
+  ASSERT_TRUE(chain.isValid(2));
+  EXPECT_EQ(chain.faceCount(), 33);
+
+  const std::string bytes = support::saved(chain);
+  std::uint64_t hash = 0xCBF29CE484222325;  // FNV-1a
+  for (const char byte : bytes) hash = (hash ^ static_cast<unsigned char>(byte)) * 0x100000001B3;
+  EXPECT_EQ(hash, 0x443B7563CE0AA85E) << bytes.size() << " bytes";
 }
 
 TEST(Boolean, LogsItsFiguresAndItsTimeAcrossAWrapOfTheClock) {

@@ -9,7 +9,7 @@ outcome api_create_global_mesh(const BODY* body, af_global_mesh_manager* manager
     const solid::Polyhedron& shape = required(body).shape();
     for (const solid::Index face : shape.faces()) {
       required(manager).begin_mesh_output();
-      for (const planar::Triangle& triangle : solid::meshFace(shape, face)) {
+      for (const planar::Triangle& triangle : solid::meshFace(shape, face, true)) {
         for (int node = 0; node < 3; ++node) {
           const ENTITY* const boundaryOf = triangle.onBoundary[node] ? body : nullptr;
           manager->announce_indexed_polynode(boundaryOf, node, shape.start(triangle.corners[node]));

@@ -13,6 +13,10 @@ void flattenFace(const Polyhedron& polyhedron, Index face, const Projection& pro
 /// Triangles that tile a face and run the way its outline does, in O(n log n). Their corners are the
 /// polyhedron's. Every point of the boundary is used and none is added; a bridge is not part of the boundary.
 /// The face may be anything that `planar::triangulate` takes, and no flaw in it throws.
-std::vector<planar::Triangle> meshFace(const Polyhedron& polyhedron, Index face);
+///
+/// Corners that follow each other at one point of the projection, as a warp of a tolerance can leave them, are one
+/// corner to the triangulation, unless `keepsEveryCorner`: then the others come back in triangles that have no area in
+/// the projection, so that the triangles of neighbouring faces still meet side to side.
+std::vector<planar::Triangle> meshFace(const Polyhedron& polyhedron, Index face, bool keepsEveryCorner = false);
 
 }  // namespace solid

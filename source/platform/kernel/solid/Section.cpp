@@ -61,7 +61,10 @@ Polyhedron slice(const Polyhedron& body, const Plane& plane) {
       const bool isOfLid = work.ownerOf(face) == Operand::kTool && dot(work.planes[face].normal, plane.normal) > 0.5;
       if (!isOfLid || overlay.sides[face] == Side::kOutside) work.retire(face);
     }
-    return assemble(work);
+    // Its points were found to lie in the plane, within the working tolerance: they are put there.
+    Polyhedron sheet = assemble(work);
+    for (Vec3& point : sheet.points) point = point - plane.normal * plane.distanceTo(point);
+    return sheet;
   });
 }
 

@@ -77,11 +77,18 @@ std::optional<Plane> planeOfSheet(const Polyhedron& sheet) {
   }
   if (!(length(areaVector) > kTolerance * length(boundingBox(sheet).size()) / 2)) return std::nullopt;
 
-  const Plane plane{origin + moment / length(areaVector), normalized(areaVector)};
-  for (const Index face : sheet.faces()) {
-    if (!liesIn(sheet, face, plane, kTolerance)) return std::nullopt;
+  // The area vectors of slivers, such as a cut through a thin wall leaves, point a little askew, and so does the plane
+  // that they give. The plane that the first face keeps does not: the centroid is then moved into that one.
+  const Vec3 centroid = origin + moment / length(areaVector);
+  const Plane& kept = sheet.planes.front();
+  const Vec3 keptNormal = dot(kept.normal, areaVector) < 0 ? -kept.normal : kept.normal;
+  for (const Plane& plane : {Plane{centroid, normalized(areaVector)},
+                             Plane{centroid - keptNormal * dot(centroid - kept.root, keptNormal), keptNormal}}) {
+    bool isInPlane = true;
+    for (const Index face : sheet.faces()) isInPlane = isInPlane && liesIn(sheet, face, plane, kTolerance);
+    if (isInPlane) return plane;
   }
-  return plane;
+  return std::nullopt;
 }
 
 }  // namespace solid

@@ -28,13 +28,18 @@ struct Vote {
 /// Tells the side of points against an operand, and prepares for that only when it is asked.
 class Probe {
 public:
-  explicit Probe(const Polyhedron& operand) : operand_(operand) {}
+  /// `isTurnedInsideOut` if the Boolean turned the operand inside out.
+  Probe(const Polyhedron& operand, bool isTurnedInsideOut) : operand_(operand), isTurnedInsideOut_(isTurnedInsideOut) {}
 
   /// `kUnknown` for a point on the boundary.
   Side sideOf(const Vec3& point) {
     if (farSide_ == Side::kUnknown) {
       box_ = boundingBox(operand_).grown(kTolerance);
-      farSide_ = isInsideOut(operand_) ? Side::kInside : Side::kOutside;
+      // The sign of a volume within the tolerance says nothing, as of a sliver that a cut leaves: then what the
+      // Boolean did to the operand does.
+      const double size = volume(operand_);
+      const bool isInsideOut = std::abs(size) > kTolerance * area(operand_) / 2 ? size < 0 : isTurnedInsideOut_;
+      farSide_ = isInsideOut ? Side::kInside : Side::kOutside;
     }
     if (!box_.contains(point)) return farSide_;
     if (!locator_) locator_.emplace(operand_);
@@ -44,6 +49,7 @@ public:
 
 private:
   const Polyhedron& operand_;
+  bool isTurnedInsideOut_;
   Box box_;
   Side farSide_ = Side::kUnknown;
   std::optional<PointLocator> locator_;
@@ -51,11 +57,12 @@ private:
 
 class Classifier {
 public:
-  Classifier(const Workpiece& work, const Contacts& contacts, const Polyhedron& blank, const Polyhedron& tool)
+  Classifier(const Workpiece& work, const Contacts& contacts, const Polyhedron& blank, const Polyhedron& tool,
+             bool isToolTurnedInsideOut)
       : work_(work),
         contacts_(contacts),
-        blank_(blank),
-        tool_(tool),
+        blank_(blank, false),
+        tool_(tool, isToolTurnedInsideOut),
         bundles_(work, work.looseCorners()),
         seamOf_(work.cornerCount(), kNone),
         patches_(work.faceCount()),
@@ -202,8 +209,8 @@ private:
 }  // namespace
 
 std::vector<Side> classify(const Workpiece& work, const Contacts& contacts, const Polyhedron& blank,
-                           const Polyhedron& tool) {
-  return Classifier(work, contacts, blank, tool).classify();
+                           const Polyhedron& tool, bool isToolTurnedInsideOut) {
+  return Classifier(work, contacts, blank, tool, isToolTurnedInsideOut).classify();
 }
 
 }  // namespace solid

@@ -16,9 +16,10 @@ enum class Side : std::uint8_t {
   kOnOpposed,  ///< on a piece of the other that faces the opposite way
 };
 
-/// The side of each live face of a workpiece that has been split; `blank` and `tool` are what it was made from.
-/// Throws `Failure` when the evidence contradicts itself.
+/// The side of each live face of a workpiece that has been split; `blank` and `tool` are what it was made from,
+/// `isToolTurnedInsideOut` if the tool is the inside-out image of the operand. Throws `Failure` when the evidence
+/// contradicts itself.
 std::vector<Side> classify(const Workpiece& work, const Contacts& contacts, const Polyhedron& blank,
-                           const Polyhedron& tool);
+                           const Polyhedron& tool, bool isToolTurnedInsideOut);
 
 }  // namespace solid

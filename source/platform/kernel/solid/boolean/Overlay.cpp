@@ -74,13 +74,13 @@ Polyhedron shifted(Polyhedron polyhedron, const Vec3& shift) {
   return polyhedron;
 }
 
-Overlay makeOverlay(const Polyhedron& blank, const Polyhedron& tool, const Way& way) {
+Overlay makeOverlay(const Polyhedron& blank, const Polyhedron& tool, const Way& way, bool isToolTurnedInsideOut) {
   Overlay overlay{Workpiece(blank, tool, way.tolerance * kTolerance)};
   Workpiece& work = overlay.work;
   Candidates candidates(work);
   const Contacts contacts = findContacts(work, candidates);
   splitFaces(work, contacts, findSpans(work, candidates, contacts));
-  overlay.sides = classify(work, contacts, blank, tool);
+  overlay.sides = classify(work, contacts, blank, tool, isToolTurnedInsideOut);
   overlay.touches = !contacts.points.empty();
   // A flaw lies where two faces of the result come within the margin of each other. Where neither face is within the
   // reach of the other operand, both are faces of one operand, untouched or pieces of it that keep its planes, and the
@@ -96,16 +96,18 @@ Overlay makeOverlay(const Polyhedron& blank, const Polyhedron& tool, const Way& 
 }  // namespace
 
 Attempts::Attempts(const Polyhedron& blank, const Polyhedron& tool, bool turnsToolInsideOut)
-    : blank_(prepared(blank, false, ownBlank_)), tool_(prepared(tool, turnsToolInsideOut, ownTool_)) {}
+    : blank_(prepared(blank, false, ownBlank_)),
+      tool_(prepared(tool, turnsToolInsideOut, ownTool_)),
+      isToolTurnedInsideOut_(turnsToolInsideOut) {}
 
 bool Attempts::areExhausted() const { return count_ == std::size(kWays); }
 
 Overlay Attempts::next() {
   const Way& way = kWays[count_++];
   const double tolerance = way.tolerance * kTolerance;
-  if (count_ == 1) return makeOverlay(blank_, tool_, way);
+  if (count_ == 1) return makeOverlay(blank_, tool_, way, isToolTurnedInsideOut_);
   const Polyhedron tool = shifted(refitted(tool_, blank_, tolerance), way.shift * kTolerance);
-  Overlay overlay = makeOverlay(refitted(blank_, tool_, tolerance), tool, way);
+  Overlay overlay = makeOverlay(refitted(blank_, tool_, tolerance), tool, way, isToolTurnedInsideOut_);
   overlay.work.isDelicate = true;
   return overlay;
 }

@@ -34,6 +34,7 @@ private:
   std::optional<Polyhedron> ownTool_;
   const Polyhedron& blank_;
   const Polyhedron& tool_;
+  bool isToolTurnedInsideOut_;
   Index count_ = 0;
 };
 

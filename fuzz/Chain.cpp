@@ -35,7 +35,6 @@ constexpr int kMaxSteps = 24;          // of a chain
 constexpr int kMaxFaces = 1500;        // of an operand, to keep each input quick
 constexpr double kMarginOfCut = 1e-5;  // below which a plane may or may not cut a body
 constexpr double kMargin = 3e-5;       // of the volume identities, per unit of area: the widest shift of a tool, twice
-constexpr double kMergedOnRestore = 1e-5;  // vertices this close in each coordinate become one
 
 /// Reads the input a byte at a time, and zeros once it has ended.
 class Bytes {
@@ -105,21 +104,6 @@ bool crossesAFace(const Body& body, const Vector3d& normal, double offset) {
       above = above || height > kMarginOfCut;
     }
     if (below && above) return true;
-  }
-  return false;
-}
-
-/// Whether two vertices agree within the distance in each coordinate.
-bool hasVerticesWithin(const Body& body, double distance) {
-  std::vector<Point3d> points;
-  for (const Tolvar::Vertex* vertex = body.vertexList(); vertex; vertex = vertex->next())
-    points.push_back(vertex->point());
-  std::sort(points.begin(), points.end(), [](const Point3d& a, const Point3d& b) { return a.x < b.x; });
-  for (std::size_t i = 0; i < points.size(); ++i) {
-    for (std::size_t j = i + 1; j < points.size() && points[j].x - points[i].x <= distance; ++j) {
-      if (std::abs(points[j].y - points[i].y) <= distance && std::abs(points[j].z - points[i].z) <= distance)
-        return true;
-    }
   }
   return false;
 }
@@ -271,8 +255,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       default: {
         Body& out = slot();
         const Measured before = check(out, step, "a broken body");
-        // Restoring joins vertices that close, and the body is another one: the chain goes on with the saved one.
-        if (!out.isNull() && hasVerticesWithin(out, kMergedOnRestore)) break;
         out = support::restored(support::saved(out));
         const Measured after = check(out, step, "save and restore break the solid");
         expectNear(after.volume, before.volume, before.area, step, "save and restore");

@@ -98,6 +98,18 @@ TEST(RoundTrip, KeepsCavitiesAndLumpsThatTouch) {
   expectSurvivesAnywhere(Body(hollow) + Body::box({3, 3, 3}, {1, 1, 1}));
 }
 
+TEST(RoundTrip, KeepsEdgesShorterThanTheMergeOfCoincidentVertices) {
+  // The two octahedra differ by slivers about 1e-5 wide, whose short edges the kernel keeps.
+  Body turned = Body::sphere({0, 1, 0.5}, 1, 3);
+  turned.rotate(Line3d(Point3d(0, 1, 0.5), Vector3d(1, 0, 0)), 1e-5);
+  const Body both = Body::sphere({0, 1, 0.5}, 1, 3) + turned;
+  ASSERT_GT(both.faceCount(), 8);
+  const Body back = throughStream(both);
+  EXPECT_EQ(back.faceCount(), both.faceCount());
+  EXPECT_TRUE(support::isWellConnected(back));
+  EXPECT_NEAR(back.volume(), both.volume(), 1e-12);
+}
+
 TEST(RoundTrip, KeepsHolesThatTouch) {
   const support::Outline outline{{0, 0}, {3, 0}, {6, 0}, {6, 6}, {3, 6}, {0, 6}};
   const support::Outline low{{3, 0}, {2, 1}, {3, 3}, {4, 1}}, high{{3, 3}, {2, 5}, {3, 6}, {4, 5}};

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <span>
 
+#include "Tessmark/core/editing/VertexMerging.h"
 #include "Tessmark/core/topology/Creation.h"
 #include "platform/kxbase/KxArray.h"
 
@@ -89,7 +90,7 @@ private:
 
 Body buildBodyFromIndexedFaces(IndexedFaces input) {
   Body body = IndexedFaceReader(input).read();
-  body.mergeCoincidentVertices();
+  mergeCoincidentVertices(body, input.mergeTolerance);
   body.data().setPartnerEdges();
   return body;
 }

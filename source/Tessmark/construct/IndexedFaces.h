@@ -6,6 +6,7 @@
 
 #include <Tolvar/Body.h>
 
+#include "Tessmark/core/editing/VertexMerging.h"
 #include "Tessmark/core/topology/EntityImpl.h"
 #include "platform/kxbase/KxGePoint3d.h"
 
@@ -45,6 +46,8 @@ struct IndexedFaces {
   std::vector<std::int32_t> faceColors;
   Zembrant2::SurfaceData surfaceData;
   std::uint32_t bodyFlags = 0;
+  /// Vertices nearer than this in every coordinate become one.
+  double mergeTolerance = kCoincidentVertexTolerance;
 };
 
 /// The body of these faces as they run, with coincident vertices merged and edges paired. It takes over the surfaces.

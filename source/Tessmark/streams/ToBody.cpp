@@ -86,6 +86,9 @@ Tolvar::Body Body::toBody() const {
     ++runNumber;
     runStart = i + 1;
   }
+  // The records name each vertex, so the merge is only for points that a client wrote twice. The kernel keeps vertices
+  // apart down to its own tolerance, and at the merge's wider one the short edges of its results would collapse.
+  lists.mergeTolerance = Tolvar::gModuleTol.equalPoint();
   return buildBodyFromIndexedFaces(std::move(lists));
 }
 

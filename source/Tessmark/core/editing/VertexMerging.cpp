@@ -1,4 +1,4 @@
-#include <Tolvar/Body.h>
+#include "Tessmark/core/editing/VertexMerging.h"
 
 #include "Tessmark/core/editing/FaceLoops.h"
 #include "Tessmark/core/topology/Traversal.h"
@@ -7,8 +7,6 @@
 namespace Tolvar {
 namespace {
 
-constexpr double kMergeTol = 1e-5;
-
 void takeOverSurfaceNormals(Vertex& representative, const Vertex& duplicate) {
   for (const VertexSurfaceNormal* record = duplicate.surfaceNormals(); record; record = record->next)
     if (!representative.hasSurfaceNormal(record->surface))
@@ -16,8 +14,8 @@ void takeOverSurfaceNormals(Vertex& representative, const Vertex& duplicate) {
 }
 
 /// Moves all edges to the first vertex at each place, and deletes the other vertices. Returns whether there were any.
-bool replaceDuplicateVertices(BodyData& body) {
-  VertexGrid representatives(kMergeTol, static_cast<std::size_t>(countOf(vertices(body))));
+bool replaceDuplicateVertices(BodyData& body, double tolerance) {
+  VertexGrid representatives(tolerance, static_cast<std::size_t>(countOf(vertices(body))));
   std::vector<Vertex*> duplicates;
   for (Vertex& vertex : vertices(body)) {
     Vertex* const representative = representatives.find(vertex.point());
@@ -54,14 +52,17 @@ bool deleteUnusedVertices(BodyData& body) {
 
 }  // namespace
 
-bool Body::mergeCoincidentVertices() {
-  BodyData& data = BodyData::makeUnique(*this);
-  if (!replaceDuplicateVertices(data) && !hasCollapsedEdge(data) && !deleteUnusedVertices(data)) return false;
+bool mergeCoincidentVertices(Body& body, double tolerance) {
+  BodyData& data = BodyData::makeUnique(body);
+  if (!replaceDuplicateVertices(data, tolerance) && !hasCollapsedEdge(data) && !deleteUnusedVertices(data))
+    return false;
 
   data.dropCaches();
   // New faces go in after the first, and so behind the walk.
-  for (Face& face : faces(data)) rebuildFaceLoops(*this, face);
+  for (Face& face : faces(data)) rebuildFaceLoops(body, face);
   return true;
 }
+
+bool Body::mergeCoincidentVertices() { return Tolvar::mergeCoincidentVertices(*this, kCoincidentVertexTolerance); }
 
 }  // namespace Tolvar

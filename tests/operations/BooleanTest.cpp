@@ -81,6 +81,20 @@ TEST(Boolean, RandomSolidsThatShareFacesEdgesAndCornersGiveTheSameSoundResultInE
   EXPECT_THAT(log.errors(), testing::IsEmpty());
 }
 
+TEST(Boolean, ACopyNudgedByAFewTolerancesNearlyAlongItsEdgesGivesSoundResults) {
+  // Around the short edges of the result, the faces' planes stray from the edge by far more than the edge's own
+  // direction can be trusted, so pairing by angle alone would have a face meet itself there.
+  Body blank = Body::cylinder(
+      {Point3d(1.5, 3, 3), Vector3d(-1.7320508075688776, -1.7320508075688776, 1.7320508075688776)}, 1, 11);
+  blank += Body::box({0, 1.5, 1.5}, {2, 2, 2});
+  const Body tool = placed(blank, Transf3d::translation({2.8284271247461899e-06, 2.8284271247461899e-06, 0}));
+  const auto& [united, subtracted, common] = allBooleans(blank, tool);
+  // Slivers thinner than the tolerance may come or go.
+  const double margin = 2e-6 * TriangleMeasures(blank).area;
+  EXPECT_NEAR(united.volume + common.volume, 2 * blank.volume(), margin);
+  EXPECT_NEAR(subtracted.volume + common.volume, blank.volume(), margin);
+}
+
 TEST(Boolean, AWallLessTwoFlushWindowsHasFourteenFacesInOrderOfArea) {
   for (const auto& [name, placement] : support::placements()) {
     SCOPED_TRACE(name);

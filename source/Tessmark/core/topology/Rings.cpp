@@ -10,13 +10,16 @@
 namespace Tolvar {
 namespace {
 
-/// The free half-edge opposite to `edge`, searched from `start` on, that closes the narrowest wedge with it.
+/// The free half-edge opposite to `edge`, searched from `start` on, that closes the narrowest wedge with it. One of the
+/// same face comes last: the two would be a wrinkle, which is what angles about an edge much shorter than the faces'
+/// own unevenness may suggest.
 Edge* nearestOpposite(const Edge& edge, Edge& start) {
   Edge* nearest = nullptr;
   double smallest = 0;
   for (Edge& candidate : ring(start)) {
     if (candidate.vertex() == edge.vertex() || candidate.partner()) continue;
-    const double opening = wedgeAngle(edge, *candidate.face());
+    const bool isWrinkle = candidate.face() == edge.face();
+    const double opening = wedgeAngle(edge, *candidate.face()) + (isWrinkle ? 2 * std::numbers::pi : 0);
     if (!nearest || opening < smallest) {
       smallest = opening;
       nearest = &candidate;

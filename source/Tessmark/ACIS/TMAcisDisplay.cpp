@@ -12,8 +12,7 @@
 #include "Tessmark/ACIS/TMAcisGeometry.h"
 #include "Tessmark/ACIS/at_zavoz_flag.h"
 #include "Tessmark/core/topology/EntityImpl.h"
-#include "Tessmark/operations/hidden/HiddenLineDisplay.h"
-#include "Tessmark/operations/hidden/HiddenLineEngine.h"
+#include "Tessmark/core/topology/ViewOutput.h"
 #include "platform/kernel/api/BodyApi.h"
 #include "platform/kxbase/KxGePlane.h"
 
@@ -82,7 +81,7 @@ void outputPolygons(const mesh_manager& mesh, OutputTriangleCallback& callback, 
 /// the library's own drawing.
 bool isOnOutline(const EDGE& edge, const SPAunit_vector& towardsViewer) {
   const auto facesViewer = [&](const COEDGE& coedge) {
-    return dot(coedge.loop()->face()->geometry()->normal(), towardsViewer) > HiddenLineEngine::kEdgeOnCosine;
+    return dot(coedge.loop()->face()->geometry()->normal(), towardsViewer) > kEdgeOnCosine;
   };
   const COEDGE &one = *edge.coedge(), &other = *one.partner();
   return facesViewer(one) != (&other != &one && facesViewer(other));

@@ -1,15 +1,12 @@
-#include "Tessmark/operations/hidden/HiddenLineDisplay.h"
-
-#include <cmath>
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include <Tolvar/Body.h>
-#include <Tolvar/Callbacks.h>
 
 #include "Tessmark/core/geometry/HostViews.h"
 #include "Tessmark/core/topology/BodyData.h"
+#include "Tessmark/core/topology/ViewOutput.h"
 #include "Tessmark/operations/hidden/HiddenLineEngine.h"
 
 namespace Tolvar {
@@ -29,29 +26,6 @@ const HiddenLineCache& drawingOf(const Body& body, const KxGeVector3d& towardsVi
 }
 
 }  // namespace
-
-std::optional<KxGeVector3d> viewDirectionOf(const KxGeMatrix3d& view) {
-  KxGeMatrix3d inverse;
-  if (!view.inverse(inverse, 0)) return std::nullopt;
-  const double squaredLength = inverse.axis(2).lengthSqrd();
-  if (!std::isfinite(squaredLength) || squaredLength <= gEpsNorSqrd) return std::nullopt;
-  return inverse.axis(2).normal();
-}
-
-void outputHiddenLineSegment(const KxGePoint3d& start, const KxGePoint3d& end, std::uint32_t flags,
-                             const KxGeMatrix3d& view, OutputPolylineCallback& callback) {
-  const Point3d points[] = {view * start, view * end};
-  Vertex startVertex(points[0]), endVertex(points[1]);
-  Edge forth, back;
-  forth.setVertex(&startVertex);
-  forth.setFlags(flags & (EdgeFlag::kApprox | EdgeFlag::kBridge));
-  back.setVertex(&endVertex);
-  linkEdges(forth, back);
-  linkEdges(back, forth);
-  Edge* edges[] = {&forth, nullptr};
-  const double bulges[] = {0, 0};
-  callback.outputPolyline(edges, points, bulges, 2, false, true);
-}
 
 void destroyHiddenLineCache(HiddenLineCache* cache) { delete cache; }
 

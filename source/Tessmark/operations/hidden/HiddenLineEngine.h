@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Tessmark/core/base/ModuleTol.h"
+#include "Tessmark/core/topology/ViewOutput.h"
 #include "Tessmark/operations/hidden/HiddenLineCache.h"
 #include "Tessmark/profile2d/profiles/PlacedProfile2D.h"
 
@@ -28,10 +29,6 @@ class HiddenLineEngine {
 public:
   /// Set in the flags of every segment that came from an edge.
   static constexpr std::uint32_t kCollected = 0x10;
-  /// The cosine between a face's normal and the view direction up to which the face is seen edge-on: its edges are
-  /// drawn, but it does not count as facing the viewer. It covers the rounding of a normal far from the origin, by
-  /// which a cylinder seen along one of its facets would lose its outline.
-  static constexpr double kEdgeOnCosine = 1e-8;
 
   struct Options {
     bool addsFaceIntersections = false;  ///< lines along which two faces cross are drawn too

@@ -9,6 +9,11 @@ namespace Tolvar {
 
 class OutputPolylineCallback;
 
+/// The cosine between a face's normal and the view direction up to which the face is seen edge-on: its edges are
+/// drawn, but it does not count as facing the viewer. It covers the rounding of a normal far from the origin, by which
+/// a cylinder seen along one of its facets would lose its outline.
+inline constexpr double kEdgeOnCosine = 1e-8;
+
 /// The unit vector, in model coordinates, that the view turns towards the viewer. Nothing for a degenerate view.
 std::optional<KxGeVector3d> viewDirectionOf(const KxGeMatrix3d& view);
 

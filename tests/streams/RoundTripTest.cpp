@@ -1,3 +1,4 @@
+#include <cmath>
 #include <random>
 #include <utility>
 #include <vector>
@@ -104,10 +105,21 @@ TEST(RoundTrip, KeepsEdgesShorterThanTheMergeOfCoincidentVertices) {
   turned.rotate(Line3d(Point3d(0, 1, 0.5), Vector3d(1, 0, 0)), 1e-5);
   const Body both = Body::sphere({0, 1, 0.5}, 1, 3) + turned;
   ASSERT_GT(both.faceCount(), 8);
-  const Body back = throughStream(both);
-  EXPECT_EQ(back.faceCount(), both.faceCount());
-  EXPECT_TRUE(support::isWellConnected(back));
-  EXPECT_NEAR(back.volume(), both.volume(), 1e-12);
+  // A box turned by 4e-6 rad less a cut ball: where the ball's facet meets the box's foot, the kernel keeps an edge of
+  // 1.14e-6 whose ends differ by only 8.1e-7 in each coordinate.
+  Body ball = Body::sphere({0.5, 0, 0.5}, 1.5, 10);
+  ball.translate({1.1547005383792517e-07, -1.1547005383792517e-07, 1.1547005383792517e-07});
+  ball -= Plane(Vector3d(-1, 1, -1) / std::sqrt(3.0), 0.57735026918962584);
+  Body box = Body::box({1, 0, 0}, {2, 2, 2});
+  box.rotate(Line3d(Point3d(2, 0, 2), Vector3d(0, 1, 0)), 4e-6);
+  const Body bitten = box - ball;
+  for (const Body* body : {&both, &bitten}) {
+    const Body back = throughStream(*body);
+    EXPECT_EQ(back.faceCount(), body->faceCount());
+    EXPECT_EQ(back.vertexCount(), body->vertexCount());
+    EXPECT_TRUE(support::isWellConnected(back));
+    EXPECT_NEAR(back.volume(), body->volume(), 1e-12);
+  }
 }
 
 TEST(RoundTrip, KeepsHolesThatTouch) {

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstddef>
+#include <numbers>
 #include <span>
 #include <utility>
 
@@ -87,8 +88,10 @@ Tolvar::Body Body::toBody() const {
     runStart = i + 1;
   }
   // The records name each vertex, so the merge is only for points that a client wrote twice. The kernel keeps vertices
-  // apart down to its own tolerance, and at the merge's wider one the short edges of its results would collapse.
-  lists.mergeTolerance = Tolvar::gModuleTol.equalPoint();
+  // apart down to its own tolerance, and at the merge's wider one the short edges of its results would collapse. The
+  // merge compares each coordinate, so it takes the box that fits in the kernel's sphere: the diagonal of a wider one
+  // would reach two of its vertices that differ by just over the tolerance.
+  lists.mergeTolerance = Tolvar::gModuleTol.equalPoint() / std::numbers::sqrt3;
   return buildBodyFromIndexedFaces(std::move(lists));
 }
 

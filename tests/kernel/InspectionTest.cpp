@@ -144,28 +144,40 @@ TEST(Mesh, TilesEachFaceOutwardsAndFlagsItsEdges) {
   EXPECT_EQ(flagged, 24U + 10U);
 }
 
+/// The triangles' sides from corner to corner are those of the outline once each, and inner ones as often back as
+/// forth, exactly when `keepsEveryCorner`; and then the sides flagged as the outline's are.
+void expectTiledSideToSide(const Polyhedron& face, bool keepsEveryCorner) {
+  std::map<std::pair<Index, Index>, int> sides;
+  for (const auto& [corners, onBoundary] : meshFace(face, 0, keepsEveryCorner)) {
+    for (std::size_t k = 0; k < 3; ++k) {
+      const Index from = corners[k], to = corners[(k + 1) % 3];
+      EXPECT_TRUE(!keepsEveryCorner || !onBoundary[k] || face.corners[from].next == to);
+      ++sides[{from, to}];
+      --sides[{to, from}];
+    }
+  }
+  int unmatched = 0;
+  for (const Index corner : indicesOf(face.corners)) {
+    unmatched += sides[{corner, face.corners[corner].next}] == 1 ? 0 : 1;
+    sides[{corner, face.corners[corner].next}] = sides[{face.corners[corner].next, corner}] = 0;
+  }
+  for (const auto& [side, count] : sides) unmatched += count == 0 ? 0 : 1;
+  EXPECT_EQ(unmatched == 0, keepsEveryCorner);
+}
+
 TEST(Mesh, KeepsCornersThatAWarpStacksInTheProjectionWhenAsked) {
-  // Warped by a tolerance, the loop climbs straight up at (2, 4): two corners there are one point in the plane z = 0.
-  const Polyhedron face = faceOf({{{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {2, 4, 0}, {2, 4, 1e-6}, {0, 4, 0}}});
-  for (const bool keepsEveryCorner : {false, true}) {
-    SCOPED_TRACE(keepsEveryCorner);
-    // Sides from corner to corner: those of the outline once each, and inner ones as often back as forth.
-    std::map<std::pair<Index, Index>, int> sides;
-    for (const auto& [corners, onBoundary] : meshFace(face, 0, keepsEveryCorner)) {
-      for (std::size_t k = 0; k < 3; ++k) {
-        const Index from = corners[k], to = corners[(k + 1) % 3];
-        EXPECT_TRUE(!onBoundary[k] || face.corners[from].next == to);
-        ++sides[{from, to}];
-        --sides[{to, from}];
-      }
+  // Warped by a tolerance, a loop may climb straight up: two corners are then one point in the plane z = 0. Where they
+  // follow each other, the triangulation takes them for one; where a spike stands between them, its sides cancel.
+  const std::pair<const char*, Polyhedron> faces[] = {
+      {"a step", faceOf({{{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {2, 4, 0}, {2, 4, 1e-6}, {0, 4, 0}}})},
+      {"a spike", faceOf({{{0, 0, 0}, {1, 1, 0}, {0, 0, 1e-6}, {4, 0, 0}, {4, 4, 0}, {0, 4, 0}}})},
+      {"a spike on the seam", faceOf({{{1, 1, 0}, {0, 0, 1e-6}, {4, 0, 0}, {4, 4, 0}, {0, 4, 0}, {0, 0, 0}}})},
+  };
+  for (const auto& [name, face] : faces) {
+    for (const bool keepsEveryCorner : {false, true}) {
+      SCOPED_TRACE(testing::Message() << name << (keepsEveryCorner ? ", every corner kept" : ""));
+      expectTiledSideToSide(face, keepsEveryCorner);
     }
-    int unmatched = 0;
-    for (const Index corner : indicesOf(face.corners)) {
-      unmatched += sides[{corner, face.corners[corner].next}] == 1 ? 0 : 1;
-      sides[{corner, face.corners[corner].next}] = sides[{face.corners[corner].next, corner}] = 0;
-    }
-    for (const auto& [side, count] : sides) unmatched += count == 0 ? 0 : 1;
-    EXPECT_EQ(unmatched == 0, keepsEveryCorner);
   }
 }
 

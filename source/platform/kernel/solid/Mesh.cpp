@@ -61,6 +61,53 @@ void restoreRepeatedCorners(const planar::Polygon& polygon, std::vector<planar::
   }
 }
 
+/// A corner between two that fall on one point of the plane, though not of space, is the tip of a spike that the
+/// projection folds flat, as a warp of a tolerance can leave it. The triangulation would cancel its two edges, so each
+/// such spike is cut off as a triangle of its own, without area in the plane, and its ends then follow each other at
+/// one point, as `restoreRepeatedCorners` takes them. Gives the corners of `polygon` that are left, or nothing where
+/// there is no such spike.
+std::vector<std::uint32_t> cutFoldedSpikes(const Polyhedron& polyhedron, Index firstCorner, planar::Polygon& polygon,
+                                           std::vector<planar::Triangle>& triangles) {
+  const auto& points = polygon.points;
+  const auto isFolded = [&](std::uint32_t before, std::uint32_t after) {
+    return points[before] == points[after] &&
+           polyhedron.start(firstCorner + before) != polyhedron.start(firstCorner + after);
+  };
+  bool hasSpike = false;
+  for (std::uint32_t loop = 0; loop < polygon.loopCount() && !hasSpike; ++loop) {
+    const std::uint32_t begin = polygon.loopBegin(loop), size = polygon.loopEnds[loop] - begin;
+    for (std::uint32_t k = 0; k < size && size > 3 && !hasSpike; ++k)
+      hasSpike = isFolded(begin + k, begin + (k + 2) % size);
+  }
+  if (!hasSpike) return {};
+
+  std::vector<std::uint32_t> kept;  // the corners that are left, loop by loop
+  planar::Polygon rest;
+  for (std::uint32_t loop = 0; loop < polygon.loopCount(); ++loop) {
+    const std::uint32_t begin = polygon.loopBegin(loop);
+    std::vector<std::uint32_t> corners;
+    for (std::uint32_t corner = begin; corner < polygon.loopEnds[loop]; ++corner) corners.push_back(corner);
+    // A spike may stand on another, and on the loop's seam: cut until none is left.
+    for (bool isCut = true; isCut && corners.size() > 3;) {
+      isCut = false;
+      for (std::size_t k = 0; k < corners.size() && corners.size() > 3; ++k) {
+        const std::size_t tip = (k + 1) % corners.size(), after = (k + 2) % corners.size();
+        if (!isFolded(corners[k], corners[after])) continue;
+        triangles.push_back({{corners[k], corners[tip], corners[after]}, {true, true, false}});
+        corners.erase(corners.begin() + static_cast<std::ptrdiff_t>(tip));
+        isCut = true;
+      }
+    }
+    for (const std::uint32_t corner : corners) {
+      kept.push_back(corner);
+      rest.points.push_back(points[corner]);
+    }
+    rest.closeLoop();
+  }
+  polygon = std::move(rest);
+  return kept;
+}
+
 }  // namespace
 
 void flattenFace(const Polyhedron& polyhedron, Index face, const Projection& projection, planar::Polygon& polygon) {
@@ -80,12 +127,25 @@ std::vector<planar::Triangle> meshFace(const Polyhedron& polyhedron, Index face,
   planar::Polygon polygon;
   flattenFace(polyhedron, face, Projection(areaVector == Vec3{} ? polyhedron.planes[face].normal : areaVector),
               polygon);
-  std::vector<planar::Triangle> triangles;
+  const Index firstCorner = polyhedron.cornersOfFace(face).first;
+  std::vector<planar::Triangle> spikes, triangles;
+  const std::vector<std::uint32_t> kept =
+      keepsEveryCorner ? cutFoldedSpikes(polyhedron, firstCorner, polygon, spikes) : std::vector<std::uint32_t>{};
   planar::triangulate(polygon, triangles);
   if (keepsEveryCorner) restoreRepeatedCorners(polygon, triangles);
-  const Index firstCorner = polyhedron.cornersOfFace(face).first;
   for (planar::Triangle& triangle : triangles) {
-    for (Index& corner : triangle.corners) corner += firstCorner;
+    for (Index& corner : triangle.corners) corner = firstCorner + (kept.empty() ? corner : kept[corner]);
+    if (kept.empty()) continue;
+    // Where a spike was cut off, the side that joins its ends is no longer the face's edge.
+    for (std::size_t k = 0; k < 3; ++k) {
+      const Index corner = triangle.corners[k];
+      triangle.onBoundary[k] =
+          triangle.onBoundary[k] && polyhedron.corners[corner].next == triangle.corners[(k + 1) % 3];
+    }
+  }
+  for (planar::Triangle& spike : spikes) {
+    for (Index& corner : spike.corners) corner += firstCorner;
+    triangles.push_back(spike);
   }
   return triangles;
 }

@@ -212,6 +212,13 @@ TEST(Combine, ASliverWithoutVolumeIsNotTakenForTheComplement) {
   // Turned inside out for the difference, the sliver is still no solid that holds all of space but itself.
   EXPECT_NEAR(volume(combine(kCube, sliver, kSubtract)), 8, 1e-6);
   EXPECT_NEAR(volume(combine(kCube, reversed(sliver), kSubtract)), 8, 1e-6);
+
+  // Nor is a slab thinner than the tolerance, whose box holds a cube that it does not touch, so that a point of the
+  // cube is located against it.
+  const double c = std::sqrt(0.5);
+  const Polyhedron slab = makeBlock({0, 0, 0}, {4, 0, 0}, {0, 4 * c, 4 * c}, {0, -3e-7 * c, 3e-7 * c});
+  const Polyhedron cube = block({1, 2, 0.2}, {0.5, 0.5, 0.5});
+  EXPECT_NEAR(volume(combine(cube, slab, kSubtract)), 0.125, 1e-12);
 }
 
 TEST(Combine, TakesWarpedFacesAndThinFramesFarFromTheOrigin) {

@@ -32,8 +32,8 @@ Location closerOf(const Location& a, const Location& b) {
 
 class PointLocator::Faces {
 public:
-  explicit Faces(const Polyhedron& polyhedron)
-      : polyhedron_(polyhedron), isClosed_(isClosed(polyhedron)), windingFarAway_(isInsideOut(polyhedron) ? 1 : 0) {
+  Faces(const Polyhedron& polyhedron, bool isInsideOut)
+      : polyhedron_(polyhedron), isClosed_(isClosed(polyhedron)), windingFarAway_(isInsideOut ? 1 : 0) {
     std::vector<Box> boxes;
     boxes.reserve(polyhedron.faceCount());
     faces_.reserve(polyhedron.faceCount());
@@ -120,7 +120,9 @@ private:
   spatial::BoxTree tree_;
 };
 
-PointLocator::PointLocator(const Polyhedron& polyhedron) : faces_(std::make_unique<Faces>(polyhedron)) {}
+PointLocator::PointLocator(const Polyhedron& polyhedron) : PointLocator(polyhedron, isInsideOut(polyhedron)) {}
+PointLocator::PointLocator(const Polyhedron& polyhedron, bool isInsideOut)
+    : faces_(std::make_unique<Faces>(polyhedron, isInsideOut)) {}
 PointLocator::PointLocator(PointLocator&&) noexcept = default;
 PointLocator& PointLocator::operator=(PointLocator&&) noexcept = default;
 PointLocator::~PointLocator() = default;

@@ -23,6 +23,8 @@ class PointLocator {
 public:
   /// Throws as `weld` does.
   explicit PointLocator(const Polyhedron& polyhedron);
+  /// The same, told whether the solid is inside out, which the sign of a volume within the tolerance does not say.
+  PointLocator(const Polyhedron& polyhedron, bool isInsideOut);
   PointLocator(PointLocator&&) noexcept;
   PointLocator& operator=(PointLocator&&) noexcept;
   ~PointLocator();

@@ -42,7 +42,7 @@ public:
       farSide_ = isInsideOut ? Side::kInside : Side::kOutside;
     }
     if (!box_.contains(point)) return farSide_;
-    if (!locator_) locator_.emplace(operand_);
+    if (!locator_) locator_.emplace(operand_, farSide_ == Side::kInside);
     const Place place = locator_->locate(point).place;
     return place == Place::kInside ? Side::kInside : place == Place::kOutside ? Side::kOutside : Side::kUnknown;
   }

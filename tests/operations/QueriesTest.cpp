@@ -77,6 +77,14 @@ TEST(Section, APlaneThatDoesNotCutThroughLeavesTheSolid) {
   EXPECT_TRUE((Body() - level(0)).isNull());
 }
 
+TEST(Section, CutsNeedlesFarApart) {
+  // The slice is two squares of 1.6e-11, too little area for its own plane across a box of 1.5.
+  const support::LogCapture log;
+  const Body needles = Body::box({0, 0, 0}, {4e-6, 4e-6, 2}) + Body::box({1.5, 0, 0}, {4e-6, 4e-6, 2});
+  EXPECT_NEAR((Body(needles) - level(1)).volume(), needles.volume() / 2, 1e-20);
+  EXPECT_THAT(log.errors(), testing::IsEmpty());
+}
+
 TEST(Section, LeavesBodiesThatShareTheRecordAlone) {
   for (const bool keepInput : {false, true}) {
     const Body whole = frame();

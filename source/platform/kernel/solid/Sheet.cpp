@@ -75,17 +75,24 @@ std::optional<Plane> planeOfSheet(const Polyhedron& sheet) {
     for (const Index loop : sheet.loopsOf(face))
       moment += centroidOfLoopTimesArea(sheet, loop, origin, normalized(own));
   }
-  if (!(length(areaVector) > kTolerance * length(boundingBox(sheet).size()) / 2)) return std::nullopt;
+  const double size = length(areaVector);
+  if (!(size > 0)) return std::nullopt;
 
   // The area vectors of slivers, such as a cut through a thin wall leaves, point a little askew, and so does the plane
-  // that they give. The plane that the first face keeps does not: the centroid is then moved into that one.
-  const Vec3 centroid = origin + moment / length(areaVector);
+  // that they give; that of an area within the rounding of its corners, as a cut through a needle leaves, points
+  // anywhere. The plane that the first face keeps does not: the centroid is then moved into that one.
+  const Vec3 centroid = origin + moment / size;
   const Plane& kept = sheet.planes.front();
   const Vec3 keptNormal = dot(kept.normal, areaVector) < 0 ? -kept.normal : kept.normal;
-  for (const Plane& plane : {Plane{centroid, normalized(areaVector)},
-                             Plane{centroid - keptNormal * dot(centroid - kept.root, keptNormal), keptNormal}}) {
-    bool isInPlane = true;
-    for (const Index face : sheet.faces()) isInPlane = isInPlane && liesIn(sheet, face, plane, kTolerance);
+  const bool hasClearArea = size > kTolerance * length(boundingBox(sheet).size()) / 2;
+  const bool keepsANormal = squaredLength(kept.normal) > 0.5;  // which a face without area does not
+  const std::optional<Plane> candidates[] = {
+      hasClearArea ? std::optional(Plane{centroid, areaVector / size}) : std::nullopt,
+      keepsANormal ? std::optional(Plane{centroid - keptNormal * dot(centroid - kept.root, keptNormal), keptNormal})
+                   : std::nullopt};
+  for (const std::optional<Plane>& plane : candidates) {
+    bool isInPlane = plane.has_value();
+    for (const Index face : sheet.faces()) isInPlane = isInPlane && liesIn(sheet, face, *plane, kTolerance);
     if (isInPlane) return plane;
   }
   return std::nullopt;

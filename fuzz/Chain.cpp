@@ -31,7 +31,7 @@ using Tolvar::Transf3d;
 using Tolvar::Vector3d;
 
 constexpr double kStep = 0.5;          // of the lattice
-constexpr int kMaxSteps = 24;          // of a chain
+constexpr int kMaxSteps = 48;          // of a chain: faults hide in long ones
 constexpr int kMaxFaces = 1500;        // of an operand, to keep each input quick
 constexpr double kMarginOfCut = 1e-5;  // below which a plane may or may not cut a body
 constexpr double kMargin = 3e-5;       // of the volume identities, per unit of area: the widest shift of a tool, twice

@@ -221,6 +221,38 @@ TEST(Combine, ASliverWithoutVolumeIsNotTakenForTheComplement) {
   EXPECT_NEAR(volume(combine(cube, slab, kSubtract)), 0.125, 1e-12);
 }
 
+TEST(Combine, GivesLoopsTheSenseThatTheyHaveInSpace) {
+  // The apex of an octahedron pokes 1.4e-6 out of a box's edge. The piece of a face beyond the box lies across the
+  // face's plane, so the projection folds it flat, and it was taken for a hole.
+  Polyhedron octahedron;
+  for (const Vec3& point : {Vec3{1, 1.0000009000002701, 3.0000013999997299},
+                            {-0.5, 1.00000000000027, 1.5000014},
+                            {1, -0.49999999999945977, 1.5000023},
+                            {1, 0.99999910000027004, 1.400000269993898e-06},
+                            {2.5, 1.0000000000002698, 1.5000014},
+                            {1, 2.5, 1.5000005}}) {
+    octahedron.addPoint(point);
+  }
+  for (const auto& face : {std::initializer_list<Index>{0, 1, 2},
+                           {2, 3, 4},
+                           {0, 2, 4},
+                           {1, 3, 2},
+                           {0, 5, 1},
+                           {0, 4, 5},
+                           {5, 3, 1},
+                           {4, 3, 5}}) {
+    octahedron.addFace(face);
+  }
+  const Polyhedron united = combine(block({1, 1, 2}, {2.5, 1.5, 1}), octahedron, kUnite);
+  expectSound(united);
+  for (const Index face : united.faces()) {
+    for (const Index loop : united.loopsOf(face)) {
+      const double sense = dot(loopAreaVector(united, loop), united.planes[face].normal);
+      EXPECT_TRUE(loop == united.faceStarts[face] ? sense >= 0 : sense < 0) << face;
+    }
+  }
+}
+
 TEST(Combine, TakesWarpedFacesAndThinFramesFarFromTheOrigin) {
   Polyhedron warped = kCube;
   warped.points[6].z += 1e-4;

@@ -60,7 +60,7 @@ void FaceBuilder::release(Index oldCorner) {
 bool FaceBuilder::build(Plane plane) {
   const Projection project(plane.normal);
   for (const Index halfEdge : indicesOf(halfEdges_)) {
-    if (!halfEdges_[halfEdge].isCancelled && halfEdges_[halfEdge].cycle == kNone) traceCycle(halfEdge, project);
+    if (!halfEdges_[halfEdge].isCancelled && halfEdges_[halfEdge].cycle == kNone) traceCycle(halfEdge, plane, project);
   }
   for (const Index cycle : indicesOf(cycles_)) {
     if (cycles_[cycle].isOutline) outlines_.push_back(cycle);
@@ -102,7 +102,7 @@ Index FaceBuilder::successor(Index halfEdge, Index first, const Projection& proj
   return best;
 }
 
-void FaceBuilder::traceCycle(Index first, const Projection& project) {
+void FaceBuilder::traceCycle(Index first, const Plane& plane, const Projection& project) {
   const Index index = sizeOf(cycles_), firstStep = sizeOf(walks_);
   Index slitSides = 0;
   Index at = first;
@@ -119,9 +119,28 @@ void FaceBuilder::traceCycle(Index first, const Projection& project) {
   if (slitSides < cycle.steps.size()) {
     flat_.clear();
     flatten(cycle, project);
-    cycle.isOutline = planar::signedArea(flat_) > 0;
+    const double area = planar::signedArea(flat_);
+    double perimeter = 0;
+    for (Index corner = 0; corner < flat_.points.size(); ++corner) {
+      perimeter += length(flat_.points[(corner + 1) % flat_.points.size()] - flat_.points[corner]);
+    }
+    // A cycle thinner than the tolerance, as a warp of a tolerance can fold flat in the projection, has its sense only
+    // in space, where the face's own check will look for it too.
+    cycle.isOutline = std::abs(area) > kTolerance * perimeter ? area > 0 : dot(areaVector(cycle), plane.normal) > 0;
   }
   cycles_.push_back(cycle);
+}
+
+Vec3 FaceBuilder::areaVector(const Cycle& cycle) const {
+  const Vec3& origin = polyhedron_.points[pointAt(cycle, cycle.steps.first)];
+  Vec3 sum;
+  Vec3 previous = origin;
+  for (const Index step : cycle.steps) {
+    const Vec3& point = polyhedron_.points[pointAt(cycle, step)];
+    sum += cross(previous - origin, point - origin);
+    previous = point;
+  }
+  return sum / 2;
 }
 
 Index FaceBuilder::pointAt(const Cycle& cycle, Index step) const {

@@ -56,8 +56,10 @@ private:
   void release(Index oldCorner);
 
   Index successor(Index halfEdge, Index first, const Projection& project);
-  void traceCycle(Index first, const Projection& project);
+  void traceCycle(Index first, const Plane& plane, const Projection& project);
   Index pointAt(const Cycle& cycle, Index step) const;
+  /// The area of the cycle as it runs in space, times the normal about which it runs counter-clockwise.
+  Vec3 areaVector(const Cycle& cycle) const;
   void flatten(const Cycle& cycle, const Projection& project);
   void assignHoles(const Projection& project);
   void appendLoop(const Cycle& cycle);

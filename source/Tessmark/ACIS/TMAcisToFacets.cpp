@@ -33,7 +33,7 @@ public:
         vertices_(shape.pointCount()),
         edges_(shape.cornerCount()) {}
 
-  void addFace(Index index) {
+  Face& addFace(Index index) {
     Face& face = *createFace(&body_);
     const solid::IndexRange loops = shape_.loopsOf(index);
     Edge& outline = addLoop(face, loops.first);
@@ -41,6 +41,7 @@ public:
     for (Index hole = loops.limit - 1; hole > loops.first; --hole) face.data().insertLoop(&addLoop(face, hole));
     // The same edge that dissolving a bridge to a hole would leave there.
     face.setEdgeLoop(loops.size() > 1 ? outline.prev() : &outline);
+    return face;
   }
 
   /// Gives the edges of all faces the kernel's partners, each two as a ring of their own.
@@ -87,9 +88,14 @@ private:
 
 void fillBody(const BODY& source, Body& body) {
   Unflattener unflattener(source.shape(), body);
-  for (const Index face : source.shape().faces()) unflattener.addFace(face);
-  if (source.has_maximal_faces() && solid::isManifold(source.shape())) {
-    // Pairing would find the kernel's partners, and merging would only sort the faces.
+  // Pairing would find the kernel's partners, and merging would only sort the faces.
+  const bool isFinished = source.has_maximal_faces() && solid::isManifold(source.shape());
+  for (const Index index : source.shape().faces()) {
+    Face& face = unflattener.addFace(index);
+    // The sort needs the area, which costs less while the edges are at hand than in a second walk.
+    if (isFinished) face.data().computePlane();
+  }
+  if (isFinished) {
     unflattener.copyPartners();
     body.data().sortFacesByArea();
   } else {

@@ -84,7 +84,11 @@ public:
 
 private:
   Vertex* vertexOf(Index point) { return vertices_[point] ? vertices_[point] : addVertex(point); }
-  KxGePoint3d pointOf(Index corner) const { return vertices_[shape_.corners[corner].point]->point(); }
+  KxGePoint3d pointOf(Index corner) const {
+    const Index point = shape_.corners[corner].point;
+    // A clean shape has a vertex for each point, where that lies; its points are nearer each other in memory.
+    return shape_.isClean ? fromSpa<Point3d>(shape_.points[point]) : vertices_[point]->point();
+  }
 
   Edge& addLoop(Face& face, Index loop) {
     const solid::IndexRange corners = shape_.cornersOfLoop(loop);

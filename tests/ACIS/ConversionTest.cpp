@@ -191,12 +191,14 @@ TEST(FromAcis, TakesTheBodysOwnTwinAndRefusesAnEmptyHandle) {
   EXPECT_EQ(body.data().twin, nullptr);
 }
 
-/// Every edge in the order of the lists, with its flags and the positions of its partner and its ring's next.
+/// Every vertex and every edge in the order of the lists, an edge with its flags and the positions of its partner and
+/// its ring's next.
 std::vector<std::vector<double>> describe(const Body& body) {
   std::vector<const Edge*> all;
   for (const Edge& edge : edges(body)) all.push_back(&edge);
   const auto position = [&](const Edge* edge) { return double(std::find(all.begin(), all.end(), edge) - all.begin()); };
   std::vector<std::vector<double>> lines{{double(body.vertexCount()), double(body.faceCount())}};
+  for (const Vertex& vertex : vertices(body)) lines.push_back({vertex.point().x, vertex.point().y, vertex.point().z});
   for (const Edge* edge : all) {
     const Point3d& point = edge->point();
     lines.push_back({point.x, point.y, point.z, double(edge->flags()), position(edge->partner()),

@@ -241,6 +241,28 @@ TEST(IndexedFaces, PairsFacesWhosePointsCoincide) {
   EXPECT_EQ(body.faceList()->edge(0)->partner(), body.faceList()->next()->edge(0));
 }
 
+// Each of these alone calls for the merge.
+TEST(IndexedFaces, MergesPointsAtOnePlaceAndDropsWhatNoEdgeNeeds) {
+  struct Case {
+    const char* what;
+    std::vector<KxGePoint3d> points;
+    std::vector<std::int32_t> loops;
+    int vertices, halfEdges;
+  };
+  const KxGePoint3d a(0, 0, 0), b(4, 0, 0), c(4, 4, 0);
+  for (const Case& test : {Case{"a point that no loop names", {a, b, c, {9, 9, 9}}, {3, 0, 1, 2}, 3, 3},
+                           {"a loop that stays at a point", {a, b, c}, {4, 0, 1, 1, 2}, 3, 3},
+                           {"two points at one place", {a, b, c, a, b, {2, 0, 3}}, {3, 0, 1, 2, 3, 4, 3, 5}, 4, 6}}) {
+    IndexedFaces lists;
+    lists.points = test.points;
+    lists.loops = test.loops;
+    const Body body = buildBodyFromIndexedFaces(std::move(lists));
+    EXPECT_TRUE(isWellConnected(body, Boundary::kMayBeOpen)) << test.what;
+    EXPECT_EQ(body.vertexCount(), test.vertices) << test.what;
+    EXPECT_EQ(body.edgeCount(), test.halfEdges) << test.what;
+  }
+}
+
 TEST(IndexedFaces, TakesFlagsColoursAndSurfacesAsFarAsTheyGo) {
   IndexedFaces lists = listsOf({4, 0, 1, 2, 3, -3, 4, 5, 6, 3, 1, 0, 7});
   lists.points.erase(lists.points.begin() + 7, lists.points.begin() + 9);

@@ -105,6 +105,14 @@ TEST(BodyStream, HoldsABoxFieldByField) {
   EXPECT_EQ(restored(stream.bytes()).data().flags, 0x35U);
 }
 
+// Records are fetched in pieces of 64 KiB; these run over several, and end within one.
+TEST(BodyStream, HoldsABodyOfManyPieces) {
+  const Body ball = Body::sphere({1, 2, 3}, 5, 128);
+  const std::string bytes = saved(ball);
+  ASSERT_GT(ball.vertexCount() * 25, 2 * 64 * 1024);
+  EXPECT_EQ(saved(restored(bytes)), bytes);
+}
+
 TEST(BodyStream, HoldsAnEmptyBodyAsAHeader) {
   EXPECT_EQ(saved(Body()), header(0, 0, 0));
   EXPECT_TRUE(restored(header(0, 0, 0)).isNull());

@@ -1,5 +1,7 @@
 #include "Tessmark/ACIS/TMAcisToFacets.h"
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <vector>
 
@@ -23,7 +25,7 @@ struct PointLess {
   bool operator()(const SPAposition& a, const SPAposition& b) const { return pointLessWithTol(kTolerance, a, b); }
 };
 
-/// Makes the facet entities for a kernel shape in one pass, in the order in which the kernel lists its own.
+/// Makes the facet entities for a kernel shape, each face in one pass, in the order in which they are asked for.
 class Unflattener {
 public:
   Unflattener(const solid::Polyhedron& shape, Body& body)
@@ -33,7 +35,7 @@ public:
         vertices_(shape.pointCount()),
         edges_(shape.cornerCount()) {}
 
-  void addFace(Index index) {
+  Face& addFace(Index index) {
     Face& face = *createFace(&body_);
     const solid::IndexRange loops = shape_.loopsOf(index);
     Edge& outline = addLoop(face, loops.first);
@@ -41,6 +43,33 @@ public:
     for (Index hole = loops.limit - 1; hole > loops.first; --hole) face.data().insertLoop(&addLoop(face, hole));
     // The same edge that dissolving a bridge to a hole would leave there.
     face.setEdgeLoop(loops.size() > 1 ? outline.prev() : &outline);
+    return face;
+  }
+
+  /// Makes the vertices of all faces in the order in which making the faces one after another would.
+  void addVertices() {
+    const auto addVerticesOf = [&](Index loop) {
+      for (const Index corner : shape_.cornersOfLoop(loop)) vertexOf(shape_.corners[corner].point);
+    };
+    for (const Index face : shape_.faces()) {
+      const solid::IndexRange loops = shape_.loopsOf(face);
+      addVerticesOf(loops.first);
+      for (Index hole = loops.limit - 1; hole > loops.first; --hole) addVerticesOf(hole);
+    }
+  }
+
+  /// The area that the face has once it is made, with its loops summed as `FaceData::computePlane` sums them. Needs
+  /// the vertices.
+  double areaOf(Index face) const {
+    KxGeVector3d vectorArea;
+    for (const Index loop : shape_.loopsOf(face)) {
+      const Index first = shape_.cornersOfLoop(loop).first;
+      LoopSums sums(pointOf(first));
+      for (Index corner = shape_.corners[first].next; corner != first; corner = shape_.corners[corner].next)
+        sums.add(pointOf(corner));
+      vectorArea += sums.vectorArea();
+    }
+    return vectorArea.length();
   }
 
   /// Gives the edges of all faces the kernel's partners, each two as a ring of their own.
@@ -54,6 +83,13 @@ public:
   }
 
 private:
+  Vertex* vertexOf(Index point) { return vertices_[point] ? vertices_[point] : addVertex(point); }
+  KxGePoint3d pointOf(Index corner) const {
+    const Index point = shape_.corners[corner].point;
+    // A clean shape has a vertex for each point, where that lies; its points are nearer each other in memory.
+    return shape_.isClean ? fromSpa<Point3d>(shape_.points[point]) : vertices_[point]->point();
+  }
+
   Edge& addLoop(Face& face, Index loop) {
     const solid::IndexRange corners = shape_.cornersOfLoop(loop);
     EntityPool& pool = data_.pool();
@@ -61,7 +97,7 @@ private:
       const solid::Corner& source = shape_.corners[corner];
       Edge& edge = *(edges_[corner] = pool.make<Edge>());
       edge.setFace(&face);
-      edge.setVertex(vertices_[source.point] ? vertices_[source.point] : addVertex(source.point));
+      edge.setVertex(vertexOf(source.point));
       edge.setFlags(source.attribute == kNoFlags ? 0 : source.attribute);
     }
     for (const Index corner : corners) linkEdges(*edges_[corner], *edges_[shape_.corners[corner].next]);
@@ -85,17 +121,47 @@ private:
   std::map<SPAposition, Vertex*, PointLess> pointIndex_;
 };
 
+/// The faces as `BodyData::sortFacesByArea` would order them once made: from the smallest area to the largest, and
+/// those of equal area as they would be listed, each new one right after the first.
+std::vector<Index> facesByArea(const solid::Polyhedron& shape, const Unflattener& unflattener) {
+  struct Entry {
+    double area;
+    Index face;
+  };
+  std::vector<Entry> entries;
+  entries.reserve(shape.faceCount());
+  for (const Index face : shape.faces()) {
+    const double area = unflattener.areaOf(face);
+    entries.push_back({std::isnan(area) ? 0 : area, face});
+  }
+  if (!entries.empty()) std::reverse(entries.begin() + 1, entries.end());
+  std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.area < b.area; });
+  std::vector<Index> faces(entries.size());
+  std::transform(entries.begin(), entries.end(), faces.begin(), [](const Entry& entry) { return entry.face; });
+  return faces;
+}
+
 void fillBody(const BODY& source, Body& body) {
   Unflattener unflattener(source.shape(), body);
-  for (const Index face : source.shape().faces()) unflattener.addFace(face);
-  if (source.has_maximal_faces() && solid::isManifold(source.shape())) {
-    // Pairing would find the kernel's partners, and merging would only sort the faces.
-    unflattener.copyPartners();
-    body.data().sortFacesByArea();
-  } else {
+  if (!source.has_maximal_faces() || !solid::isManifold(source.shape())) {
+    for (const Index face : source.shape().faces()) unflattener.addFace(face);
     body.data().setPartnerEdges();
     body.mergeCoplanarEntities(true, true, nullptr);
+    return;
   }
+  // Pairing would find the kernel's partners, and merging would only sort the faces by area. They are made in that
+  // order, so that a walk of the body runs through its memory from front to back, after the vertices in theirs.
+  unflattener.addVertices();
+  std::vector<Face*> sorted;
+  sorted.reserve(source.shape().faces().size());
+  for (const Index index : facesByArea(source.shape(), unflattener)) {
+    Face& face = unflattener.addFace(index);
+    // The plane that the sort would have left, computed while the edges are at hand.
+    face.data().computePlane();
+    sorted.push_back(&face);
+  }
+  unflattener.copyPartners();
+  body.data().setFaces(sorted);
 }
 
 }  // namespace

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cstdlib>
 #include <span>
+#include <utility>
 
 #include "Tessmark/core/editing/VertexMerging.h"
 #include "Tessmark/core/topology/Creation.h"
+#include "Tessmark/core/topology/VertexGrid.h"
 #include "platform/kxbase/KxArray.h"
 
 namespace Tolvar {
@@ -16,11 +18,22 @@ T entryOr(const std::vector<T>& list, std::size_t index, T fallback) {
   return index < list.size() ? list[index] : fallback;
 }
 
+/// Whether a vertex coincides with an earlier one, as `mergeCoincidentVertices` looks for them.
+bool hasCoincidentVertices(const std::vector<Vertex*>& vertices, double tolerance) {
+  VertexGrid grid(tolerance, vertices.size());
+  for (Vertex* vertex : vertices) {
+    if (grid.find(vertex->point())) return true;
+    grid.add(*vertex);
+  }
+  return false;
+}
+
 class IndexedFaceReader {
 public:
   explicit IndexedFaceReader(IndexedFaces& input) : input_(input), unread_(input.loops) {}
 
-  Body read() {
+  /// The body, and whether `mergeCoincidentVertices` would find anything to do in it.
+  std::pair<Body, bool> read(double mergeTolerance) {
     body_.data().flags = input_.bodyFlags;
     takeSurfaces();
     createVertices();
@@ -31,7 +44,11 @@ public:
         readFace();
       }
     }
-    return body_;
+    // Told from the lists, which costs less than a pass over the entities: a vertex that coincides with another, an
+    // edge that ends where it starts, or a vertex that no edge uses.
+    const bool needsMerging = hasCollapsedEdge_ || std::find(isUsed_.begin(), isUsed_.end(), false) != isUsed_.end() ||
+                              hasCoincidentVertices(vertices_, mergeTolerance);
+    return {body_, needsMerging};
   }
 
 private:
@@ -43,6 +60,7 @@ private:
   void createVertices() {
     vertices_.reserve(input_.points.size());
     for (const KxGePoint3d& point : input_.points) vertices_.push_back(createVertex(&body_, point));
+    isUsed_.assign(vertices_.size(), false);
     auto& normals = input_.surfaceData.vertexNormals;
     for (std::size_t i = 0; i < std::min(normals.size(), vertices_.size()); ++i) {
       vertices_[i]->setSurfaceNormals(std::exchange(normals[i], nullptr));
@@ -68,8 +86,11 @@ private:
     const auto claimed = static_cast<std::size_t>(std::abs(std::int64_t{unread_.front()}));
     const std::span<const std::int32_t> corners = unread_.subspan(1, std::min(claimed, unread_.size() - 1));
     unread_ = unread_.subspan(1 + corners.size());
-    for (const std::int32_t corner : corners) {
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+      const std::int32_t corner = corners[i];
       Edge& edge = *createEdgeInLoop(loop, checkedAt(vertices_, corner));
+      isUsed_[static_cast<std::size_t>(corner)] = true;
+      hasCollapsedEdge_ |= corner == corners[(i + 1) % corners.size()];
       edge.setFlags(static_cast<std::uint32_t>(entryOr(input_.edgeFlags, edgeNumber_, 0)));
       edge.setColor(entryOr(input_.edgeColors, edgeNumber_, 0));
       edge.setPartner(nullptr);
@@ -83,14 +104,16 @@ private:
   std::span<const std::int32_t> unread_;
   std::size_t edgeNumber_ = 0;
   std::vector<Vertex*> vertices_;
+  std::vector<bool> isUsed_;  // by vertex
+  bool hasCollapsedEdge_ = false;
   Body body_;
 };
 
 }  // namespace
 
 Body buildBodyFromIndexedFaces(IndexedFaces input) {
-  Body body = IndexedFaceReader(input).read();
-  mergeCoincidentVertices(body, input.mergeTolerance);
+  auto [body, needsMerging] = IndexedFaceReader(input).read(input.mergeTolerance);
+  if (needsMerging) mergeCoincidentVertices(body, input.mergeTolerance);
   body.data().setPartnerEdges();
   return body;
 }

@@ -6,27 +6,11 @@
 namespace Tolvar {
 namespace {
 
-/// The sums over a loop are taken about its first corner, so that they lose nothing far from the origin.
-struct LoopSums {
-  KxGeVector3d vectorArea;
-  KxGeVector3d cornerOffsets;
-  int cornerCount = 0;
-};
-
 bool hasCorners(const Edge* firstEdge) { return firstEdge && firstEdge->vertex(); }
 
 LoopSums sumsOf(const Edge& first) {
-  const KxGePoint3d origin = first.point();
-  LoopSums sums{{}, {}, 1};
-  KxGeVector3d previous;
-  for (const Edge* edge = first.next(); edge && edge != &first; edge = edge->next()) {
-    const KxGeVector3d offset = KxGePoint3d(edge->point()) - origin;
-    sums.vectorArea += previous.crossProduct(offset);
-    sums.cornerOffsets += offset;
-    ++sums.cornerCount;
-    previous = offset;
-  }
-  sums.vectorArea *= 0.5;
+  LoopSums sums(first.point());
+  for (const Edge* edge = first.next(); edge && edge != &first; edge = edge->next()) sums.add(edge->point());
   return sums;
 }
 
@@ -103,19 +87,19 @@ void FaceData::clearEdgeLinks() {
 
 void FaceData::computePlane() {
   KxGePoint3d reference;
-  LoopSums total;
+  KxGeVector3d vectorArea, cornerOffsets;
+  int cornerCount = 0;
   for (const FaceLoop& loop : loops(*outerLoop_.face)) {
     if (!hasCorners(loop.firstEdge)) continue;
-    const KxGePoint3d start = loop.firstEdge->point();
-    if (total.cornerCount == 0) reference = start;
     const LoopSums sums = sumsOf(*loop.firstEdge);
-    total.vectorArea += sums.vectorArea;
-    total.cornerOffsets += sums.cornerOffsets + (start - reference) * sums.cornerCount;
-    total.cornerCount += sums.cornerCount;
+    if (cornerCount == 0) reference = sums.first();
+    vectorArea += sums.vectorArea();
+    cornerOffsets += sums.cornerOffsets() + (sums.first() - reference) * sums.cornerCount();
+    cornerCount += sums.cornerCount();
   }
-  area_ = total.vectorArea.length();
-  const KxGePoint3d mean = total.cornerCount > 0 ? reference + total.cornerOffsets / total.cornerCount : reference;
-  plane_.set(mean, area_ > 0 ? total.vectorArea : KxGeVector3d::kZAxis);
+  area_ = vectorArea.length();
+  const KxGePoint3d mean = cornerCount > 0 ? reference + cornerOffsets / cornerCount : reference;
+  plane_.set(mean, area_ > 0 ? vectorArea : KxGeVector3d::kZAxis);
   hasPlane_ = true;
 }
 
@@ -126,7 +110,7 @@ void FaceData::copyPlaneFrom(const FaceData& other) {
 }
 
 KxGeVector3d loopNormal(const Edge* firstEdge) {
-  return hasCorners(firstEdge) ? sumsOf(*firstEdge).vectorArea : KxGeVector3d::kIdentity;
+  return hasCorners(firstEdge) ? sumsOf(*firstEdge).vectorArea() : KxGeVector3d::kIdentity;
 }
 
 void replaceLoopEdge(const Edge& old, Edge* heir) {

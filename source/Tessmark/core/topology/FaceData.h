@@ -90,6 +90,35 @@ inline const KxGePlane& planeOf(const Face& face) { return face.data().plane(); 
 /// The unit normal, which points out of the solid.
 inline const KxGeVector3d& normalOf(const Face& face) { return planeOf(face).normal(); }
 
+/// The sums over a loop, to which its corners are added in order. They are taken about the first corner, so that they
+/// lose nothing far from the origin. Whoever must know a face's area before making it sums its loops with these, as
+/// `FaceData::computePlane` does, and so gets the same number.
+class LoopSums {
+public:
+  explicit LoopSums(const KxGePoint3d& first) : first_(first) {}
+
+  void add(const KxGePoint3d& corner) {
+    const KxGeVector3d offset = corner - first_;
+    twiceTheVectorArea_ += previous_.crossProduct(offset);
+    cornerOffsets_ += offset;
+    ++cornerCount_;
+    previous_ = offset;
+  }
+
+  const KxGePoint3d& first() const { return first_; }
+  KxGeVector3d vectorArea() const { return twiceTheVectorArea_ * 0.5; }
+  /// The sum of the offsets of the corners from the first.
+  const KxGeVector3d& cornerOffsets() const { return cornerOffsets_; }
+  int cornerCount() const { return cornerCount_; }
+
+private:
+  KxGePoint3d first_;
+  KxGeVector3d previous_;
+  KxGeVector3d twiceTheVectorArea_;
+  KxGeVector3d cornerOffsets_;
+  int cornerCount_ = 1;
+};
+
 /// The vector area of the loop of this edge: as long as the area, and pointing to where the loop is seen
 /// counter-clockwise. Zero for a null edge and for one without vertex.
 KxGeVector3d loopNormal(const Edge* firstEdge);

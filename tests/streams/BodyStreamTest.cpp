@@ -105,12 +105,24 @@ TEST(BodyStream, HoldsABoxFieldByField) {
   EXPECT_EQ(restored(stream.bytes()).data().flags, 0x35U);
 }
 
-// Records are fetched in pieces of 64 KiB; these run over several, and end within one.
-TEST(BodyStream, HoldsABodyOfManyPieces) {
-  const Body ball = Body::sphere({1, 2, 3}, 5, 128);
-  const std::string bytes = saved(ball);
-  ASSERT_GT(ball.vertexCount() * 25, 2 * 64 * 1024);
-  EXPECT_EQ(saved(restored(bytes)), bytes);
+// A client's callback serves reads of a field's size, and no larger.
+TEST(BodyStream, AsksTheClientForOneFieldAtATime) {
+  struct Client final : SaveRestoreCallback {
+    explicit Client(std::string bytes) : stream(std::move(bytes)) {}
+    void write(const void*, std::uint32_t) override {}
+    void read(void* buffer, std::uint32_t count) override {
+      sizes.insert(count);
+      stream.read(buffer, count);
+    }
+    ByteStream stream;
+    std::set<std::uint32_t> sizes;
+  };
+  const Body pipe = Body::cylinder({Point3d(0, 0, 0), Vector3d(0, 0, 5)}, 1, 64);
+  const std::string bytes = saved(pipe);
+  Client client(bytes);
+  EXPECT_EQ(saved(Body::restore(&client)), bytes);
+  EXPECT_EQ(client.stream.unread(), 0U);
+  EXPECT_THAT(client.sizes, testing::IsSubsetOf({1U, 4U, 8U, 128U, 144U}));
 }
 
 TEST(BodyStream, HoldsAnEmptyBodyAsAHeader) {

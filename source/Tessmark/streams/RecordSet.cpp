@@ -5,7 +5,6 @@
 #include <cmath>
 #include <concepts>
 #include <cstddef>
-#include <cstring>
 #include <utility>
 
 #include "platform/kxbase/KxMemoryStream.h"
@@ -70,22 +69,8 @@ void sanitize(std::array<Number, kCount>& values) {
   for (Number& value : values) sanitize(value);
 }
 
-/// Bytes that have been read already, handed out from the front.
-class Piece {
-public:
-  explicit Piece(const std::byte* bytes) : unread_(bytes) {}
-
-  void getBytes(void* buffer, std::uint32_t count) {
-    std::memcpy(buffer, unread_, count);
-    unread_ += count;
-  }
-
-private:
-  const std::byte* unread_;
-};
-
-template <class Source, class Record>
-bool readRecord(Source& stream, Record& record) {
+template <class Record>
+bool readRecord(KxStreamBuf& stream, Record& record) {
   forEachField(record, [&](auto& field) {
     stream.getBytes(&field, sizeof field);
     sanitize(field);
@@ -110,32 +95,6 @@ bool readRecords(KxStreamBuf& stream, std::int32_t count, std::vector<Record>& r
 }
 
 template <class Record>
-std::size_t encodedSize() {
-  std::size_t size = 0;
-  Record record;
-  forEachField(record, [&](const auto& field) { size += sizeof field; });
-  return size;
-}
-
-/// Records of one length are asked of the stream in pieces, each a call of its own, of at most this many bytes.
-constexpr std::size_t kLargestPiece = 64 * 1024;
-
-/// Decodes what `readRecords` does, but a piece at a time: a stream call for each field costs more than the field.
-template <class Record>
-void readPlainRecords(KxStreamBuf& stream, std::int32_t count, std::vector<Record>& records) {
-  const std::size_t size = encodedSize<Record>();
-  std::vector<std::byte> piece;
-  for (auto unread = static_cast<std::size_t>(count); unread > 0;) {
-    const std::size_t taken = std::min(unread, kLargestPiece / size);
-    piece.resize(taken * size);
-    stream.getBytes(piece.data(), static_cast<std::uint32_t>(piece.size()));
-    Piece bytes(piece.data());
-    for (std::size_t i = 0; i < taken; ++i) readRecord(bytes, records.emplace_back());
-    unread -= taken;
-  }
-}
-
-template <class Record>
 std::int32_t countOf(const std::vector<Record>& records) {
   return static_cast<std::int32_t>(records.size());
 }
@@ -156,15 +115,11 @@ bool Body::read(KxStreamBuf& stream) {
   Header header;
   readRecord(stream, header);
   flags = header.flags;
-  const bool hasCounts =
-      std::min({header.vertexCount, header.edgeCount, header.faceCount, header.surfaceCount, header.curveCount}) >= 0;
-  if (hasCounts) {
-    readPlainRecords(stream, header.vertexCount, vertices);
-    readPlainRecords(stream, header.edgeCount, edges);
-    readPlainRecords(stream, header.faceCount, faces);
-  }
-  const bool isSound = hasCounts && readRecords(stream, header.surfaceCount, surfaces) &&
-                       readRecords(stream, header.curveCount, curves) && areIndicesInRange(*this);
+  const bool isSound =
+      std::min({header.vertexCount, header.edgeCount, header.faceCount, header.surfaceCount, header.curveCount}) >= 0 &&
+      readRecords(stream, header.vertexCount, vertices) && readRecords(stream, header.edgeCount, edges) &&
+      readRecords(stream, header.faceCount, faces) && readRecords(stream, header.surfaceCount, surfaces) &&
+      readRecords(stream, header.curveCount, curves) && areIndicesInRange(*this);
   if (!isSound) clear();
   return isSound;
 }

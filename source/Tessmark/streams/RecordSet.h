@@ -29,9 +29,9 @@ public:
   /// Needs indices that are in range. A run without area gives no face.
   Tolvar::Body toBody() const;
 
-  /// Decodes one body, field by field from pieces of a bounded length, so that memory grows only with what the stream
-  /// has delivered. Magic and version are not checked, and a double that is not a normal number becomes zero. Returns
-  /// false, and leaves the set empty, for a negative count, an unknown type or an index out of range.
+  /// Decodes one body, field by field, so that memory grows only with what the stream has delivered. Magic and version
+  /// are not checked, and a double that is not a normal number becomes zero. Returns false, and leaves the set empty,
+  /// for a negative count, an unknown type or an index out of range.
   bool read(KxStreamBuf& stream);
   /// Sends the whole encoding in one piece.
   void write(KxStreamBuf& stream) const;

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <array>
 #include <functional>
 #include <map>
 #include <string>
@@ -144,22 +145,29 @@ TEST(Mesh, TilesEachFaceOutwardsAndFlagsItsEdges) {
   EXPECT_EQ(flagged, 24U + 10U);
 }
 
-/// The triangles' sides from corner to corner are those of the outline once each, and inner ones as often back as
-/// forth, exactly when `keepsEveryCorner`; and then the sides flagged as the outline's are.
+/// The triangles' sides from point to point are those of the outline once each, and inner ones as often back as forth,
+/// and none joins a point to itself, exactly when `keepsEveryCorner`; and then the sides flagged as the outline's are.
 void expectTiledSideToSide(const Polyhedron& face, bool keepsEveryCorner) {
-  std::map<std::pair<Index, Index>, int> sides;
+  using Place = std::array<double, 3>;
+  const auto placeOf = [&](Index corner) {
+    const Vec3& point = face.start(corner);
+    return Place{point.x, point.y, point.z};
+  };
+  std::map<std::pair<Place, Place>, int> sides;
+  int unmatched = 0;
   for (const auto& [corners, onBoundary] : meshFace(face, 0, keepsEveryCorner)) {
     for (std::size_t k = 0; k < 3; ++k) {
-      const Index from = corners[k], to = corners[(k + 1) % 3];
-      EXPECT_TRUE(!keepsEveryCorner || !onBoundary[k] || face.corners[from].next == to);
+      const Place from = placeOf(corners[k]), to = placeOf(corners[(k + 1) % 3]);
+      EXPECT_TRUE(!keepsEveryCorner || !onBoundary[k] || placeOf(face.corners[corners[k]].next) == to);
+      unmatched += from == to ? 1 : 0;
       ++sides[{from, to}];
       --sides[{to, from}];
     }
   }
-  int unmatched = 0;
   for (const Index corner : indicesOf(face.corners)) {
-    unmatched += sides[{corner, face.corners[corner].next}] == 1 ? 0 : 1;
-    sides[{corner, face.corners[corner].next}] = sides[{face.corners[corner].next, corner}] = 0;
+    const Place from = placeOf(corner), to = placeOf(face.corners[corner].next);
+    unmatched += sides[{from, to}] == 1 ? 0 : 1;
+    sides[{from, to}] = sides[{to, from}] = 0;
   }
   for (const auto& [side, count] : sides) unmatched += count == 0 ? 0 : 1;
   EXPECT_EQ(unmatched == 0, keepsEveryCorner);
@@ -172,6 +180,9 @@ TEST(Mesh, KeepsCornersThatAWarpStacksInTheProjectionWhenAsked) {
       {"a step", faceOf({{{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {2, 4, 0}, {2, 4, 1e-6}, {0, 4, 0}}})},
       {"a spike", faceOf({{{0, 0, 0}, {1, 1, 0}, {0, 0, 1e-6}, {4, 0, 0}, {4, 4, 0}, {0, 4, 0}}})},
       {"a spike on the seam", faceOf({{{1, 1, 0}, {0, 0, 1e-6}, {4, 0, 0}, {4, 4, 0}, {0, 4, 0}, {0, 0, 0}}})},
+      {"a spike from one point out and back, over a step",
+       faceOf(
+           {{{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {0, 4, 0}, {0, 2, 0}, {1, 2, 0}, {3, 2, 0}, {1, 2, 1e-6}, {0, 2, 0}}})},
   };
   for (const auto& [name, face] : faces) {
     for (const bool keepsEveryCorner : {false, true}) {

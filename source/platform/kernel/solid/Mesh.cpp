@@ -61,25 +61,21 @@ void restoreRepeatedCorners(const planar::Polygon& polygon, std::vector<planar::
   }
 }
 
-/// A corner between two that fall on one point of the plane, though not of space, is the tip of a spike that the
-/// projection folds flat, as a warp of a tolerance can leave it. The triangulation would cancel its two edges, so each
-/// such spike is cut off as a triangle of its own, without area in the plane, and its ends then follow each other at
-/// one point, as `restoreRepeatedCorners` takes them. Gives the corners of `polygon` that are left, or nothing where
-/// there is no such spike.
+/// A spike whose tip is one corner, or a run of corners at one point of the plane, and whose ends fall on one point of
+/// the plane, though not of space, or its tip on several, is folded flat by the projection, as a warp of a tolerance
+/// can leave it. The triangulation would cancel its sides, so each such spike is cut off as a fan of its own, without
+/// area in the plane, and its ends then follow each other, as `restoreRepeatedCorners` takes them. Gives the corners of
+/// `polygon` that are left, or nothing where there is no such spike.
 std::vector<std::uint32_t> cutFoldedSpikes(const Polyhedron& polyhedron, Index firstCorner, planar::Polygon& polygon,
                                            std::vector<planar::Triangle>& triangles) {
   const auto& points = polygon.points;
-  const auto isFolded = [&](std::uint32_t before, std::uint32_t after) {
-    return points[before] == points[after] &&
-           polyhedron.start(firstCorner + before) != polyhedron.start(firstCorner + after);
-  };
-  bool hasSpike = false;
-  for (std::uint32_t loop = 0; loop < polygon.loopCount() && !hasSpike; ++loop) {
+  bool mayHaveSpike = false;
+  for (std::uint32_t loop = 0; loop < polygon.loopCount() && !mayHaveSpike; ++loop) {
     const std::uint32_t begin = polygon.loopBegin(loop), size = polygon.loopEnds[loop] - begin;
-    for (std::uint32_t k = 0; k < size && size > 3 && !hasSpike; ++k)
-      hasSpike = isFolded(begin + k, begin + (k + 2) % size);
+    for (std::uint32_t k = 0; k < size && size > 3 && !mayHaveSpike; ++k)
+      mayHaveSpike = points[begin + k] == points[begin + (k + 2) % size];
   }
-  if (!hasSpike) return {};
+  if (!mayHaveSpike) return {};
 
   std::vector<std::uint32_t> kept;  // the corners that are left, loop by loop
   planar::Polygon rest;
@@ -91,10 +87,25 @@ std::vector<std::uint32_t> cutFoldedSpikes(const Polyhedron& polyhedron, Index f
     for (bool isCut = true; isCut && corners.size() > 3;) {
       isCut = false;
       for (std::size_t k = 0; k < corners.size() && corners.size() > 3; ++k) {
-        const std::size_t tip = (k + 1) % corners.size(), after = (k + 2) % corners.size();
-        if (!isFolded(corners[k], corners[after])) continue;
-        triangles.push_back({{corners[k], corners[tip], corners[after]}, {true, true, false}});
-        corners.erase(corners.begin() + static_cast<std::ptrdiff_t>(tip));
+        const std::size_t size = corners.size(), first = (k + 1) % size;
+        std::size_t tipSize = 1;
+        while (tipSize + 2 < size && points[corners[(first + tipSize) % size]] == points[corners[first]]) ++tipSize;
+        const std::uint32_t start = corners[k], end = corners[(first + tipSize) % size];
+        if (points[start] != points[end]) continue;
+        // A needle that runs back to the very same place has sides that cancel in space too. A spike that does, over a
+        // run, has its last side from the fan's first triangle, and its second end goes too: no side joins a point to
+        // itself.
+        const bool isClosed = polyhedron.start(firstCorner + start) == polyhedron.start(firstCorner + end);
+        if (tipSize == 1 && isClosed) continue;
+        for (std::size_t step = 0; step + (isClosed ? 1 : 0) < tipSize; ++step) {
+          const std::uint32_t from = corners[(first + step) % size], to = corners[(first + step + 1) % size];
+          triangles.push_back({{start, from, to}, {step == 0, true, false}});
+        }
+        for (std::size_t step = 0; step < tipSize + (isClosed ? 1 : 0); ++step) {
+          const std::size_t tip = (k + 1) % corners.size();
+          corners.erase(corners.begin() + static_cast<std::ptrdiff_t>(tip));
+          if (tip <= k) --k;
+        }
         isCut = true;
       }
     }
@@ -135,17 +146,19 @@ std::vector<planar::Triangle> meshFace(const Polyhedron& polyhedron, Index face,
   if (keepsEveryCorner) restoreRepeatedCorners(polygon, triangles);
   for (planar::Triangle& triangle : triangles) {
     for (Index& corner : triangle.corners) corner = firstCorner + (kept.empty() ? corner : kept[corner]);
-    if (kept.empty()) continue;
-    // Where a spike was cut off, the side that joins its ends is no longer the face's edge.
-    for (std::size_t k = 0; k < 3; ++k) {
-      const Index corner = triangle.corners[k];
-      triangle.onBoundary[k] =
-          triangle.onBoundary[k] && polyhedron.corners[corner].next == triangle.corners[(k + 1) % 3];
-    }
   }
+  if (kept.empty()) return triangles;
   for (planar::Triangle& spike : spikes) {
     for (Index& corner : spike.corners) corner += firstCorner;
     triangles.push_back(spike);
+  }
+  // Where a spike was cut off, the side that joins its ends is no longer the face's edge.
+  for (planar::Triangle& triangle : triangles) {
+    for (std::size_t k = 0; k < 3; ++k) {
+      const Index corner = triangle.corners[k];
+      triangle.onBoundary[k] =
+          triangle.onBoundary[k] && polyhedron.end(corner) == polyhedron.start(triangle.corners[(k + 1) % 3]);
+    }
   }
   return triangles;
 }

@@ -1,8 +1,8 @@
 #include "Tessmark/ACIS/TMAcisToFacets.h"
 
 #include <algorithm>
-#include <cmath>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "Tessmark/ACIS/TMAcisGeometry.h"
@@ -124,21 +124,11 @@ private:
 /// The faces as `BodyData::sortFacesByArea` would order them once made: from the smallest area to the largest, and
 /// those of equal area as they would be listed, each new one right after the first.
 std::vector<Index> facesByArea(const solid::Polyhedron& shape, const Unflattener& unflattener) {
-  struct Entry {
-    double area;
-    Index face;
-  };
-  std::vector<Entry> entries;
+  std::vector<std::pair<double, Index>> entries;
   entries.reserve(shape.faceCount());
-  for (const Index face : shape.faces()) {
-    const double area = unflattener.areaOf(face);
-    entries.push_back({std::isnan(area) ? 0 : area, face});
-  }
+  for (const Index face : shape.faces()) entries.emplace_back(unflattener.areaOf(face), face);
   if (!entries.empty()) std::reverse(entries.begin() + 1, entries.end());
-  std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.area < b.area; });
-  std::vector<Index> faces(entries.size());
-  std::transform(entries.begin(), entries.end(), faces.begin(), [](const Entry& entry) { return entry.face; });
-  return faces;
+  return inOrderOfArea(std::move(entries));
 }
 
 void fillBody(const BODY& source, Body& body) {

@@ -1,7 +1,6 @@
 #include "Tessmark/core/topology/BodyData.h"
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 #include "Tessmark/core/topology/Cloning.h"
@@ -210,20 +209,10 @@ void BodyData::setFaces(const std::vector<Face*>& faces) {
 }
 
 void BodyData::sortFacesByArea() {
-  struct Entry {
-    double area;
-    Face* face;
-  };
-  std::vector<Entry> entries;
+  std::vector<std::pair<double, Face*>> entries;
   entries.reserve(static_cast<std::size_t>(std::max(faceCount, 0)));
-  for (Face& face : faces(*this)) {
-    const double area = face.data().area();
-    entries.push_back({std::isnan(area) ? 0 : area, &face});
-  }
-  std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.area < b.area; });
-  std::vector<Face*> sorted(entries.size());
-  std::transform(entries.begin(), entries.end(), sorted.begin(), [](const Entry& entry) { return entry.face; });
-  setFaces(sorted);
+  for (Face& face : faces(*this)) entries.emplace_back(face.data().area(), &face);
+  setFaces(inOrderOfArea(std::move(entries)));
 }
 
 }  // namespace Tolvar

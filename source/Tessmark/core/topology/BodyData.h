@@ -1,7 +1,10 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include <Tolvar/Body.h>
@@ -99,7 +102,7 @@ public:
   void linkSurface(Surface& surface);
   /// Makes these the faces of the body, in this order.
   void setFaces(const std::vector<Face*>& faces);
-  /// From the smallest to the largest. Faces of equal area keep their order.
+  /// From the smallest to the largest, as `inOrderOfArea` gives them.
   void sortFacesByArea();
 
   /// Where new entities of this body come from.
@@ -132,6 +135,18 @@ private:
   EntityPool::Reference pool_;
   Vertex* lastVertex_ = nullptr;  // a vertex of the list from which its end is near, or null
 };
+
+/// The things, each given with its area, from the smallest area to the largest. Those of equal area keep their order,
+/// and an area that is not a number counts as zero. It is the order of `BodyData::sortFacesByArea`.
+template <class Thing>
+std::vector<Thing> inOrderOfArea(std::vector<std::pair<double, Thing>> entries) {
+  for (auto& [area, thing] : entries) area = std::isnan(area) ? 0 : area;
+  std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<Thing> things;
+  things.reserve(entries.size());
+  for (auto& [area, thing] : entries) things.push_back(std::move(thing));
+  return things;
+}
 
 /// Makes the body that holds the face, if any, drop the caches that describe its shape.
 inline void dropCachesAround(const Face& face) {

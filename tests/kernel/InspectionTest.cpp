@@ -180,6 +180,8 @@ TEST(Mesh, KeepsCornersThatAWarpStacksInTheProjectionWhenAsked) {
       {"a step", faceOf({{{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {2, 4, 0}, {2, 4, 1e-6}, {0, 4, 0}}})},
       {"a spike", faceOf({{{0, 0, 0}, {1, 1, 0}, {0, 0, 1e-6}, {4, 0, 0}, {4, 4, 0}, {0, 4, 0}}})},
       {"a spike on the seam", faceOf({{{1, 1, 0}, {0, 0, 1e-6}, {4, 0, 0}, {4, 4, 0}, {0, 4, 0}, {0, 0, 0}}})},
+      {"a step out from one point and back",
+       faceOf({{{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {0, 4, 0}, {0, 2, 0}, {1, 2, 0}, {1, 2, 1e-6}, {0, 2, 0}}})},
       {"a spike from one point out and back, over a step",
        faceOf(
            {{{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {0, 4, 0}, {0, 2, 0}, {1, 2, 0}, {3, 2, 0}, {1, 2, 1e-6}, {0, 2, 0}}})},

@@ -61,19 +61,22 @@ void restoreRepeatedCorners(const planar::Polygon& polygon, std::vector<planar::
   }
 }
 
-/// A spike whose tip is one corner, or a run of corners at one point of the plane, and whose ends fall on one point of
-/// the plane, though not of space, or its tip on several, is folded flat by the projection, as a warp of a tolerance
-/// can leave it. The triangulation would cancel its sides, so each such spike is cut off as a fan of its own, without
-/// area in the plane, and its ends then follow each other, as `restoreRepeatedCorners` takes them. Gives the corners of
-/// `polygon` that are left, or nothing where there is no such spike.
+/// A spike whose two ends fall on one point of the plane is folded flat by the projection, as a warp of a tolerance can
+/// leave it; its tip is one corner or a run of corners at one point. The triangulation would cancel its sides, which in
+/// space lie apart, so each such spike is cut off as a fan of its own, without area in the plane, and its ends then
+/// follow each other, as `restoreRepeatedCorners` takes them. Gives the corners of `polygon` that are left, or nothing
+/// where there is no such spike.
 std::vector<std::uint32_t> cutFoldedSpikes(const Polyhedron& polyhedron, Index firstCorner, planar::Polygon& polygon,
                                            std::vector<planar::Triangle>& triangles) {
   const auto& points = polygon.points;
+  // A spike shows as a point that comes again after one corner, or as a run of corners at one point.
   bool mayHaveSpike = false;
   for (std::uint32_t loop = 0; loop < polygon.loopCount() && !mayHaveSpike; ++loop) {
     const std::uint32_t begin = polygon.loopBegin(loop), size = polygon.loopEnds[loop] - begin;
-    for (std::uint32_t k = 0; k < size && size > 3 && !mayHaveSpike; ++k)
-      mayHaveSpike = points[begin + k] == points[begin + (k + 2) % size];
+    for (std::uint32_t k = 0; k < size && size > 3 && !mayHaveSpike; ++k) {
+      const Vec2& point = points[begin + k];
+      mayHaveSpike = point == points[begin + (k + 1) % size] || point == points[begin + (k + 2) % size];
+    }
   }
   if (!mayHaveSpike) return {};
 

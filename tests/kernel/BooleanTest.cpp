@@ -253,6 +253,28 @@ TEST(Combine, GivesLoopsTheSenseThatTheyHaveInSpace) {
   }
 }
 
+TEST(Combine, DividesAFaceAlongACutThroughAPointJustOffItsPlane) {
+  // A tetrahedron lies in a box that is moved by 1.7e-6 on each axis, but for two tips that poke out of it. Where the
+  // box cuts off a tip, a contact on an edge of the tip lies within the tolerance of the slanting face, and dropped
+  // along an axis it fell on a contact on that face's edge. The face was left whole, and a tip took all of it outside.
+  constexpr double kShift = 1.7e-6;
+  Polyhedron tetrahedron;
+  for (const Vec3& point : {Vec3{0, 1.5, 4}, {1, 1.5, 4}, {1, 1.5, 3}, {1, 0.5, 4}}) tetrahedron.addPoint(point);
+  for (const auto& face : {std::initializer_list<Index>{0, 1, 2}, {2, 1, 3}, {3, 1, 0}, {0, 2, 3}}) {
+    tetrahedron.addFace(face);
+  }
+  const Polyhedron box = block(Vec3{0, 0.5, 1} + Vec3{kShift, kShift, kShift}, {1, 1, 3});
+  for (const Affine& placement : kPlacements) {
+    const Polyhedron blank = transformed(tetrahedron, placement), tool = transformed(box, placement);
+    const Polyhedron united = combine(blank, tool, kUnite), common = combine(blank, tool, kIntersect);
+    expectSound(united);
+    expectSound(common);
+    EXPECT_NEAR(volume(united), 3, 1e-9);
+    EXPECT_NEAR(volume(common), 1. / 6, 1e-9);
+    EXPECT_NEAR(volume(combine(blank, tool, kSubtract)), 0, 1e-9);
+  }
+}
+
 TEST(Combine, TakesWarpedFacesAndThinFramesFarFromTheOrigin) {
   Polyhedron warped = kCube;
   warped.points[6].z += 1e-4;

@@ -58,7 +58,7 @@ void FaceBuilder::release(Index oldCorner) {
 }
 
 bool FaceBuilder::build(Plane plane) {
-  const Projection project(plane.normal);
+  const Flattening project(plane);
   for (const Index halfEdge : indicesOf(halfEdges_)) {
     if (!halfEdges_[halfEdge].isCancelled && halfEdges_[halfEdge].cycle == kNone) traceCycle(halfEdge, plane, project);
   }
@@ -80,7 +80,7 @@ bool FaceBuilder::build(Plane plane) {
 
 /// The sharpest turn to the left, which is the first half-edge clockwise from the way back. In a tangle another
 /// walk may have taken that one, but some half-edge is always left: as many leave a point as arrive there.
-Index FaceBuilder::successor(Index halfEdge, Index first, const Projection& project) {
+Index FaceBuilder::successor(Index halfEdge, Index first, const Flattening& project) {
   const auto place = [&](Index point) { return project(polyhedron_.points[point]); };
   const HalfEdge& arriving = halfEdges_[halfEdge];
   const auto comesSooner = [&](Index a, Index b) {
@@ -102,7 +102,7 @@ Index FaceBuilder::successor(Index halfEdge, Index first, const Projection& proj
   return best;
 }
 
-void FaceBuilder::traceCycle(Index first, const Plane& plane, const Projection& project) {
+void FaceBuilder::traceCycle(Index first, const Plane& plane, const Flattening& project) {
   const Index index = sizeOf(cycles_), firstStep = sizeOf(walks_);
   Index slitSides = 0;
   Index at = first;
@@ -147,14 +147,14 @@ Index FaceBuilder::pointAt(const Cycle& cycle, Index step) const {
   return cycle.isOldLoop ? polyhedron_.from(step) : halfEdges_[walks_[step]].from;
 }
 
-void FaceBuilder::flatten(const Cycle& cycle, const Projection& project) {
+void FaceBuilder::flatten(const Cycle& cycle, const Flattening& project) {
   for (const Index step : cycle.steps) flat_.points.push_back(project(polyhedron_.points[pointAt(cycle, step)]));
   flat_.closeLoop();
 }
 
 /// A hole belongs to the smallest outline that has it strictly inside: an outline through one of the hole's own points
 /// bounds a region within the hole. The largest outline gets what no other takes, and so is never searched.
-void FaceBuilder::assignHoles(const Projection& project) {
+void FaceBuilder::assignHoles(const Flattening& project) {
   if (outlines_.size() == cycles_.size()) return;
   if (outlines_.empty()) {
     isTangled_ = true;

@@ -50,18 +50,30 @@ private:
     Index nextHole = kNone;  ///< the holes of an outline are chained to it
   };
 
+  /// Flattens points into the plane. Each is first moved along the normal onto the plane: dropped along an axis, a
+  /// point that lies off the plane by the tolerance would stray by more than that, and could land on another point.
+  class Flattening {
+  public:
+    explicit Flattening(const Plane& plane) : plane_(plane), project_(plane.normal) {}
+    Vec2 operator()(const Vec3& point) const { return project_(point - plane_.normal * plane_.distanceTo(point)); }
+
+  private:
+    Plane plane_;
+    Projection project_;
+  };
+
   void addBoundary(const HalfEdge& halfEdge);
   void add(const HalfEdge& halfEdge);
   Index find(Index from, Index to) const;
   void release(Index oldCorner);
 
-  Index successor(Index halfEdge, Index first, const Projection& project);
-  void traceCycle(Index first, const Plane& plane, const Projection& project);
+  Index successor(Index halfEdge, Index first, const Flattening& project);
+  void traceCycle(Index first, const Plane& plane, const Flattening& project);
   Index pointAt(const Cycle& cycle, Index step) const;
   /// The area of the cycle as it runs in space, times the normal about which it runs counter-clockwise.
   Vec3 areaVector(const Cycle& cycle) const;
-  void flatten(const Cycle& cycle, const Projection& project);
-  void assignHoles(const Projection& project);
+  void flatten(const Cycle& cycle, const Flattening& project);
+  void assignHoles(const Flattening& project);
   void appendLoop(const Cycle& cycle);
   void appendCorner(Index point, Attribute attribute, Index oldCorner);
 

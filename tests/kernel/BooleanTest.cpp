@@ -85,7 +85,7 @@ TEST(Combine, GivesTheExactSolidWithMaximalFacesInAnyPlacement) {
       {"a cavity filled", hollow, kCube, kUnite, 64, 6, 8, 1},
       {"inside out is the complement", block({1, 1, 1}, {2, 2, 2}), reversed(kCube), kIntersect, 7, 9, 14, 1},
       {"the complement reaches far", block({5, 5, 5}, {1, 1, 1}), reversed(kCube), kIntersect, 1, 6, 8, 1},
-      {"through a place where the blank touches itself", pinched, block({1, -1, -1}, {2, 4, 4}), kSubtract, 3.5, 9, 14,
+      {"through a place where the blank touches itself", pinched, block({1, -1, -1}, {2, 4, 4}), kSubtract, 3.5, 10, 14,
        1},
       {"never stitched", unstitched(kCube), unstitched(block({1, 1, 1}, {2, 2, 2})), kIntersect, 1, 6, 8, 1},
       {"junctions, and faces to join far from the tool",

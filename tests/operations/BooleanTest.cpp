@@ -95,6 +95,23 @@ TEST(Boolean, ACopyNudgedByAFewTolerancesNearlyAlongItsEdgesGivesSoundResults) {
   EXPECT_NEAR(subtracted.volume + common.volume, blank.volume(), margin);
 }
 
+TEST(Boolean, AGrooveWhoseRidgeRunsInAFacePartsThatFace) {
+  // The groove's ridge lies in the top of the box, along the line where a wedge stands on its edge over part of the
+  // length. The material on either side of the ridge meets the top there, so the top must stay two faces, each with an
+  // edge along the ridge, for the groove's sides to have partners with material between them.
+  for (const auto& [name, placement] : support::placements()) {
+    SCOPED_TRACE(name);
+    Body blank = placed(Body::box({0, 0, 0}, {2, 2, 2}), placement);
+    blank += placed(support::prism({{0.5, 1, 2}, {0.5, 1.5, 3}, {0.5, 0.5, 3}}, {2.5, 0, 0}), placement);
+    const Body groove = placed(support::prism({{-1, 1, 2}, {-1, 0.5, 1}, {-1, 1.5, 1}}, {4, 0, 0}), placement);
+    const auto& [united, subtracted, common] = allBooleans(blank, groove);
+    EXPECT_EQ(subtracted.faceCount, 15);
+    EXPECT_NEAR(subtracted.volume, 8.25, 1e-7);
+    EXPECT_NEAR(common.volume, 1, 1e-7);
+    EXPECT_NEAR(united.volume, 10.25, 1e-7);
+  }
+}
+
 TEST(Boolean, AWallLessTwoFlushWindowsHasFourteenFacesInOrderOfArea) {
   for (const auto& [name, placement] : support::placements()) {
     SCOPED_TRACE(name);

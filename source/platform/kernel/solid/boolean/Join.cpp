@@ -19,15 +19,16 @@ constexpr double kLeastNewCosine = 0.5;
 
 const Vec3& normalAt(const Workpiece& work, Index corner) { return work.planes[work.faceOf(corner)].normal; }
 
-/// Whether the other faces of the bundle stand on both sides of the two, which, once joined, they would run through.
-bool isFlanked(const Workpiece& work, Bundle bundle, Index first, Index second) {
-  bool isInFront = false, isBehind = false;
+/// Whether another face of the bundle stands behind the two, in the material that they bound. That material is then
+/// parted along their edge, as where a groove was taken out whose ridge lies in their plane, and each of the two must
+/// keep the edge to meet one of those faces. Faces in front belong to material that only touches the two from outside.
+bool isBacked(const Workpiece& work, Bundle bundle, Index first, Index second) {
   for (const Index corner : bundle) {
     if (corner == first || corner == second) continue;
     const Vec3 inwards = cross(normalAt(work, corner), work.segment(corner).direction());
-    (dot(inwards, normalAt(work, first)) > 0 ? isInFront : isBehind) = true;
+    if (dot(inwards, normalAt(work, first)) < 0) return true;
   }
-  return isInFront && isBehind;
+  return false;
 }
 
 /// For each face, the neighbours that it might be joined with.
@@ -50,7 +51,7 @@ IndexLists findNeighbours(const Workpiece& work) {
         if (work.from(corner) >= work.from(other)) continue;
         const double cosine = dot(normalAt(work, corner), normalAt(work, other));
         const bool isSlit = work.faceOf(corner) == work.faceOf(other);
-        if (isSlit || (cosine > kLeastNewCosine && !isFlanked(work, bundle, corner, other))) link(corner, other);
+        if (isSlit || (cosine > kLeastNewCosine && !isBacked(work, bundle, corner, other))) link(corner, other);
       }
     }
   }

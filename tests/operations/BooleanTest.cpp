@@ -3,7 +3,9 @@
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include <Tolvar/Settings.h>
 
@@ -22,10 +24,12 @@ namespace {
 using support::placed;
 using support::TriangleMeasures;
 using testing::AllOf;
+using testing::DoubleNear;
 using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
 using testing::StartsWith;
+using testing::UnorderedElementsAre;
 
 constexpr BoolOperType kUnion = BoolOperType::kUnion, kSubtraction = BoolOperType::kSubtraction,
                        kIntersection = BoolOperType::kIntersection;
@@ -109,6 +113,30 @@ TEST(Boolean, AGrooveWhoseRidgeRunsInAFacePartsThatFace) {
     EXPECT_NEAR(subtracted.volume, 8.25, 1e-7);
     EXPECT_NEAR(common.volume, 1, 1e-7);
     EXPECT_NEAR(united.volume, 10.25, 1e-7);
+  }
+}
+
+TEST(Boolean, ABoxAtTheFoldOfANotchWhoseEdgeLiesInAFaceKeepsItsOwnPartners) {
+  // The slab less the notch is two wedges that meet where the notch's edge lies in the slanted face. The box touches
+  // that edge from across the face, and the half-edges along it must pair within each wedge and within the box.
+  const std::array<Point3d, 4> section{{{0, -1, -2}, {0, 1, 2}, {0, -2, 2}, {0, -2, -2}}};
+  Body notched = Body::extrusion(section.data(), nullptr, 4, {1, 0, 0}, {4, 0, 0});
+  notched -= Body::box({-1, -3, 0}, {6, 3, 3});
+  const Body box = Body::box({1, 0, -2}, {5, 2, 2});
+  for (const auto& [name, placement] : support::placements()) {
+    SCOPED_TRACE(name);
+    const Body blank = placed(notched, placement), tool = placed(box, placement);
+    EXPECT_NEAR(allBooleans(blank, tool)[static_cast<int>(kUnion)].volume, 36, 1e-7);
+    // Partners have solid between them, so the box and each wedge stay lumps of their own.
+    std::vector<Body*> lumps;
+    Body united = booleanOf(blank, tool, kUnion).copy();
+    united.decomposeIntoLumps(lumps);
+    std::vector<double> volumes;
+    for (Body* lump : lumps) {
+      const std::unique_ptr<Body> owned(lump != &united ? lump : nullptr);
+      volumes.push_back(lump->volume());
+    }
+    EXPECT_THAT(volumes, UnorderedElementsAre(DoubleNear(4, 1e-7), DoubleNear(12, 1e-7), DoubleNear(20, 1e-7)));
   }
 }
 

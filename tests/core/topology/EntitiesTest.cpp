@@ -173,6 +173,27 @@ TEST(Pairing, LumpsThatShareAnEdgeStayApart) {
   }
 }
 
+TEST(Pairing, AWedgeInsideAnotherAlongTheirEdgeIsPairedWithinEachSolid) {
+  // Round the edge that the two prisms share, both half-edges of the inner one lie between those of the outer one.
+  // Whichever comes first in the ring, the narrowest wedge of solid is closed first, and each prism keeps its own.
+  const Corners outer = rectangle(0, 0, 2, 2), inner{{0, 0, 0}, {2, 1, 0}, {1, 2, 0}};
+  for (const bool isInnerFirst : {false, true}) {
+    SCOPED_TRACE(isInnerFirst ? "inner first" : "outer first");
+    PolygonBody builder;
+    builder.addPrism({isInnerFirst ? inner : outer}, 1);
+    builder.addPrism({isInnerFirst ? outer : inner}, 1);
+    Body body = builder.finish();
+    std::vector<Body*> lumps;
+    body.decomposeIntoLumps(lumps);
+    std::vector<double> volumes;
+    for (Body* lump : lumps) {
+      const std::unique_ptr<Body> owned(lump != &body ? lump : nullptr);
+      volumes.push_back(lump->volume());
+    }
+    EXPECT_THAT(volumes, testing::UnorderedElementsAre(testing::DoubleNear(4, 1e-12), testing::DoubleNear(1.5, 1e-12)));
+  }
+}
+
 TEST(Pairing, OnlyOppositeEdgesBecomePartners) {
   PolygonBody builder;
   Edge* const first = builder.add({{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}}).edge(0);

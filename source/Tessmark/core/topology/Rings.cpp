@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <numbers>
+#include <vector>
 
 #include "Tessmark/core/topology/Creation.h"
 #include "Tessmark/core/topology/Traversal.h"
@@ -10,22 +11,28 @@
 namespace Tolvar {
 namespace {
 
-/// The free half-edge opposite to `edge`, searched from `start` on, that closes the narrowest wedge with it. One of the
-/// same face comes last: the two would be a wrinkle, which is what angles about an edge much shorter than the faces'
-/// own unevenness may suggest.
-Edge* nearestOpposite(const Edge& edge, Edge& start) {
-  Edge* nearest = nullptr;
-  double smallest = 0;
-  for (Edge& candidate : ring(start)) {
-    if (candidate.vertex() == edge.vertex() || candidate.partner()) continue;
-    const bool isWrinkle = candidate.face() == edge.face();
-    const double opening = wedgeAngle(edge, *candidate.face()) + (isWrinkle ? 2 * std::numbers::pi : 0);
-    if (!nearest || opening < smallest) {
-      smallest = opening;
-      nearest = &candidate;
+/// A way to pair two half-edges of a ring, and the wedge of solid that it closes.
+struct Wedge {
+  Edge* edge;
+  Edge* opposite;
+  double opening;
+};
+
+/// Each way to pair a free half-edge that runs as `start` does with a free one that runs the other way, in ring order.
+/// One of the same face is put last: the two would be a wrinkle, which is what angles about an edge much shorter than
+/// the faces' own unevenness may suggest.
+std::vector<Wedge> freeWedges(Edge& start) {
+  std::vector<Wedge> wedges;
+  for (Edge& member : ring(start)) {
+    if (member.vertex() != start.vertex() || member.partner()) continue;
+    for (Edge& candidate : ring(start)) {
+      if (candidate.vertex() == member.vertex() || candidate.partner()) continue;
+      const bool isWrinkle = candidate.face() == member.face();
+      wedges.push_back(
+          {&member, &candidate, wedgeAngle(member, *candidate.face()) + (isWrinkle ? 2 * std::numbers::pi : 0)});
     }
   }
-  return nearest;
+  return wedges;
 }
 
 /// A bridge that happens to run along a true edge still belongs with the bridge that leads back.
@@ -92,11 +99,14 @@ bool isInSameRing(Edge& first, const Edge& second) {
 void pairPartnerEdgesByAngle(Edge& edge) {
   for (Edge& member : ring(edge)) member.setPartner(nullptr);
   pairBridges(edge);
-  for (Edge& member : ring(edge)) {
-    if (member.vertex() != edge.vertex() || member.partner()) continue;
-    Edge* const opposite = nearestOpposite(member, edge);
-    if (!opposite) return;
-    makePartners(member, *opposite);
+  // The narrowest wedge of all has no other face of the ring inside, so its two half-edges bound one piece of solid.
+  // Taking each half-edge in turn with its own nearest opposite is not the same where a face passes along the line
+  // without an edge on it: two half-edges that run alike may then follow each other round the line, and the first would
+  // take the opposite that closes the second's wedge.
+  std::vector<Wedge> wedges = freeWedges(edge);
+  std::stable_sort(wedges.begin(), wedges.end(), [](const Wedge& a, const Wedge& b) { return a.opening < b.opening; });
+  for (const Wedge& wedge : wedges) {
+    if (!wedge.edge->partner() && !wedge.opposite->partner()) makePartners(*wedge.edge, *wedge.opposite);
   }
 }
 

@@ -15,9 +15,10 @@ bool isInSameRing(Edge& first, const Edge& second);
 /// The angle of the solid between the face of the edge and another face along it, in [0, 2 pi).
 double wedgeAngle(const Edge& edge, const Face& other);
 
-/// Pairs the half-edges of this one's ring anew. Opposite bridges of one face go together. Then, in ring order, each
-/// that runs as this one does takes the free opposite one that closes the narrowest wedge of solid with it. The others
-/// are left with a null partner.
+/// Pairs the half-edges of this one's ring anew. Opposite bridges of one face go together. Then, of the free half-edges
+/// that run as this one does and the free ones that run the other way, the two that close the narrowest wedge of solid
+/// become partners, and so on while there are both; of equal wedges the first in ring order wins. The others are left
+/// with a null partner.
 void pairPartnerEdgesByAngle(Edge& edge);
 
 /// Leaves the edge alone in its ring. Returns the edge that followed it there, or null if there was no other.

@@ -1,9 +1,12 @@
 #include "platform/kernel/solid/Boolean.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -11,6 +14,7 @@
 #include "kernel/ShapeFixtures.h"
 #include "platform/kernel/solid/Check.h"
 #include "platform/kernel/solid/Lumps.h"
+#include "platform/kernel/solid/Mesh.h"
 #include "platform/kernel/solid/Section.h"
 #include "platform/kernel/solid/Sweep.h"
 #include "platform/kernel/solid/Weld.h"
@@ -385,6 +389,45 @@ TEST(Section, CutsAndSlicesThroughFacesEdgesAndVertices) {
       EXPECT_EQ(sheet.cornerCount(), 4 * example.loops);
       for (const Index face : sheet.faces())
         EXPECT_GT(dot(loopAreaVector(sheet, sheet.faceStarts[face]), plane.normal), 0);
+    }
+  }
+}
+
+TEST(Section, KeepsAFaceApartThatWouldPassOnePlaceTwiceIfJoined) {
+  // A thin tetrahedron stands on the top of the cube, over a hole in it. Its tip lies 1.2e-6 over the corner of the
+  // hole, and both lie within the tolerance of the top's plane, as does the tetrahedron's own top. Joined with the
+  // cube's top across the rim, that face would pass the tip and the corner at one place of its plane, so that no
+  // outline of it could be drawn, and its triangles left a gap.
+  constexpr double kHalfStep = 6e-7;
+  Polyhedron bumped = extract(kCube, std::vector<Index>{0, 2, 3, 4, 5});
+  const Vec3 foot{0.5, 0.5, 2 - kHalfStep}, tip{0.5, 0.5, 2 + kHalfStep}, back{0.5, 1, 2}, side{1, 0.5, 2};
+  append(bumped, faceOf({square({0, 0, 2}, 2), {foot, back, side}}));
+  for (const std::vector<Vec3>& face :
+       {std::vector<Vec3>{tip, side, back}, std::vector<Vec3>{foot, tip, back}, std::vector<Vec3>{side, tip, foot}}) {
+    append(bumped, faceOf({face}));
+  }
+  // Each triangle's sides, as pairs of points: on a closed surface every one is run once each way.
+  const auto meshCloses = [](const Polyhedron& solid) {
+    std::map<std::pair<Index, Index>, int> runs;
+    for (const Index face : solid.faces()) {
+      for (const planar::Triangle& triangle : meshFace(solid, face, true)) {
+        for (std::size_t k = 0; k < 3; ++k) {
+          const Index from = solid.from(triangle.corners[k]), to = solid.from(triangle.corners[(k + 1) % 3]);
+          runs[{std::min(from, to), std::max(from, to)}] += from < to ? 1 : -1;
+        }
+      }
+    }
+    return std::all_of(runs.begin(), runs.end(), [](const auto& run) { return run.second == 0; });
+  };
+  // Above it all, across the middle from either side.
+  const Plane planes[] = {{{0, 0, 3}, {0, 0, 1}}, {{0, 0, 1}, {0, 0, 1}}, {{0, 0, 1}, {0, 0, -1}}};
+  for (const Affine& placement : kPlacements) {
+    for (const Plane& plane : planes) {
+      SCOPED_TRACE(plane.root.z * plane.normal.z);
+      const Polyhedron part =
+          cut(transformed(bumped, placement), {placement.mapPoint(plane.root), placement.mapVector(plane.normal)});
+      expectSound(part);
+      EXPECT_TRUE(meshCloses(part));
     }
   }
 }

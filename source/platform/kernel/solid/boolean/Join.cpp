@@ -1,6 +1,8 @@
 #include "platform/kernel/solid/boolean/Join.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <utility>
 
 #include "platform/kernel/solid/Bundles.h"
@@ -69,6 +71,50 @@ std::vector<std::pair<double, Index>> findSeeds(const Workpiece& work, const Ind
   return seeds;
 }
 
+/// The points of a group of faces that are being joined. Two of them may each lie within the tolerance of the plane
+/// and of each other across it, and yet farther apart along its normal: they are the foot and the top of a step, whose
+/// faces stand on the group along it. Joined, the face would pass the same place twice, once on either level, and no
+/// flat outline could be drawn of it. A face that would bring such a point into the group stays apart.
+class GroupPoints {
+public:
+  explicit GroupPoints(const Workpiece& work) : work_(work), isTaken_(work.pointCount()) {}
+
+  void start(const Plane& plane) {
+    for (const Index point : points_) isTaken_[point] = 0;
+    points_.clear();
+    normal_ = plane.normal;
+  }
+
+  /// Whether a point of the face lies over or under one of the group, beyond the tolerance.
+  bool makesAStep(Index face) const {
+    for (const Index corner : work_.cornersOfFace(face)) {
+      const Index point = work_.from(corner);
+      if (isTaken_[point] != 0) continue;
+      for (const Index other : points_) {
+        const Vec3 offset = work_.points[point] - work_.points[other];
+        const double height = dot(offset, normal_);
+        if (std::abs(height) > kTolerance && squaredLength(offset - normal_ * height) <= kTolerance * kTolerance) {
+          return true;
+        }
+      }
+    }
+    return false;
+  }
+
+  void add(Index face) {
+    for (const Index corner : work_.cornersOfFace(face)) {
+      const Index point = work_.from(corner);
+      if (std::exchange(isTaken_[point], 1) == 0) points_.push_back(point);
+    }
+  }
+
+private:
+  const Workpiece& work_;
+  std::vector<std::uint8_t> isTaken_;
+  std::vector<Index> points_;
+  Vec3 normal_;
+};
+
 /// Whether the loop may share an edge with a face of the group that is being joined, or is already retired.
 bool mayLoseEdges(const Workpiece& work, Index loop) {
   for (const Index corner : work.cornersOfLoop(loop)) {
@@ -86,6 +132,7 @@ void joinCoplanarFaces(Workpiece& work) {
   if (seeds.empty()) return;
 
   FaceBuilder builder(work);
+  GroupPoints points(work);
   std::vector<Index> group;
   for (const auto& [size, seed] : seeds) {
     if (!work.isLive(seed)) continue;
@@ -93,9 +140,13 @@ void joinCoplanarFaces(Workpiece& work) {
     const Plane plane = work.planes[seed];
     group.assign(1, seed);
     work.retire(seed);
+    points.start(plane);
+    points.add(seed);
     for (Index at = 0; at < group.size(); ++at) {
       for (const Index face : neighbours[group[at]]) {
         if (!work.isLive(face) || !(work.planes[face] == plane || liesIn(work, face, plane, kTolerance))) continue;
+        if (points.makesAStep(face)) continue;
+        points.add(face);
         group.push_back(face);
         work.retire(face);
       }

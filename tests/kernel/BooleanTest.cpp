@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <map>
+#include <optional>
 #include <random>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -322,6 +325,67 @@ TEST(Weld, DropsNeedlesAndLeavesTheRimOfASheetOpen) {
   EXPECT_FALSE(open.isClean);
   EXPECT_EQ(open.pointCount(), 8U);
   EXPECT_THAT(open.corners, testing::Contains(testing::Field(&Corner::partner, kNone)).Times(4));
+}
+
+/// The same arrays, whatever the marks.
+void expectSameArrays(const Polyhedron& found, const Polyhedron& expected) {
+  EXPECT_EQ(found.points, expected.points);
+  EXPECT_EQ(found.loopStarts, expected.loopStarts);
+  EXPECT_EQ(found.faceStarts, expected.faceStarts);
+  ASSERT_EQ(found.corners.size(), expected.corners.size());
+  for (const Index corner : indicesOf(found.corners)) {
+    const Corner &a = found.corners[corner], &b = expected.corners[corner];
+    EXPECT_EQ(std::tie(a.point, a.next, a.partner, a.face, a.attribute),
+              std::tie(b.point, b.next, b.partner, b.face, b.attribute));
+  }
+  ASSERT_EQ(found.planes.size(), expected.planes.size());
+  for (const Index face : indicesOf(found.planes)) {
+    EXPECT_EQ(found.planes[face].root, expected.planes[face].root);
+    EXPECT_EQ(found.planes[face].normal, expected.planes[face].normal);
+  }
+}
+
+TEST(Weld, IsSparedOnlyWhereItWouldGiveThePolyhedronBackAsItIs) {
+  const auto unmarked = [](Polyhedron polyhedron) {
+    polyhedron.isClean = false;
+    return polyhedron;
+  };
+  const Polyhedron cube = unmarked(weld(kCube));
+  const auto edited = [&](const std::function<void(Polyhedron&)>& edit) {
+    Polyhedron polyhedron = cube;
+    edit(polyhedron);
+    return polyhedron;
+  };
+  const struct {
+    Polyhedron shape;
+    bool isSpared;
+  } cases[] = {
+      {cube, true},
+      {unmarked(weld(transformed(kCube, kPlacements[1]))), true},
+      {unmarked(together(cube, weld(block({3, 0, 0}, {1, 1, 1})))), true},
+      // Two points at one place, in solids that touch there.
+      {together(cube, weld(block({2 + 1e-7, 2, 2}, {1, 1, 1}))), false},
+      // Four half-edges along one edge.
+      {unmarked(weld(together(cube, block({2, 2, 0}, {1, 1, 2})))), false},
+      {edited([](Polyhedron& p) {
+         p.addPoint({5, 5, 5});
+       }),
+       false},
+      {edited([](Polyhedron& p) { p.corners[p.corners[0].partner].partner = kNone; }), false},
+      {edited([](Polyhedron& p) { p.corners[0].partner = kNone; }), false},
+      {edited([](Polyhedron& p) { p.corners[0].attribute = 7; }), false},
+      // Farther from its plane than welding lets pass, but well within the tolerance.
+      {edited([](Polyhedron& p) { p.points[0].z -= 1e-7; }), false},
+      {edited([](Polyhedron& p) { p.planes[0] = p.planes[0].reversed(); }), false},
+  };
+  for (const auto& each : cases) {
+    const std::optional<Polyhedron> welded = weldUnlessWelded(each.shape);
+    EXPECT_EQ(!welded, each.isSpared);
+    const Polyhedron expected = weld(each.shape);
+    expectSameArrays(welded ? *welded : each.shape, expected);
+    // What is spared is clean.
+    EXPECT_EQ(welded ? welded->isClean : true, expected.isClean);
+  }
 }
 
 TEST(Clash, TellsApartFromTouchingFromSharingVolume) {

@@ -1,5 +1,8 @@
 #include "platform/kernel/solid/Boolean.h"
 
+#include <optional>
+#include <utility>
+
 #include "platform/kernel/solid/Check.h"
 #include "platform/kernel/solid/Lumps.h"
 #include "platform/kernel/solid/Weld.h"
@@ -17,7 +20,10 @@ constexpr bool survives(Operation operation, Operand owner, Side side) {
 }
 
 Polyhedron verified(Polyhedron result, const Overlay& overlay) {
-  if (overlay.work.isDelicate && result.isClean) result = withoutFlatShells(weld(result));
+  if (overlay.work.isDelicate && result.isClean) {
+    if (std::optional<Polyhedron> welded = weldUnlessWelded(result)) result = std::move(*welded);
+    result = withoutFlatShells(std::move(result));
+  }
   if (!result.isClean) throw Failure("the result is not closed");
   if (overlay.work.isDelicate) requireSound(result, "the result", overlay.scrutiny);
   return result;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <span>
 #include <utility>
 
 #include "platform/kernel/solid/Bundles.h"
@@ -49,12 +50,18 @@ bool isNeedle(const Polyhedron& polyhedron, Index face, const Vec3& areaVector, 
   return 4 * squaredLength(areaVector) <= longest * width * width;
 }
 
-/// The face's own plane, unless that is nonsense or another fits better.
-Plane bestPlane(const Polyhedron& polyhedron, Index face, const Vec3& areaVector) {
+/// How far the face strays from its own plane, or `Box::kFar` if that plane is nonsense.
+double ownWarp(const Polyhedron& polyhedron, Index face, const Vec3& areaVector) {
   const Plane& own = polyhedron.planes[face];
   const bool makesSense =
       isFinite(own.root) && std::abs(squaredLength(own.normal) - 1) < 1e-12 && dot(own.normal, areaVector) > 0;
-  const double warp = makesSense ? warpOf(polyhedron, face, own) : Box::kFar;
+  return makesSense ? warpOf(polyhedron, face, own) : Box::kFar;
+}
+
+/// The face's own plane, unless that is nonsense or another fits better.
+Plane bestPlane(const Polyhedron& polyhedron, Index face, const Vec3& areaVector) {
+  const Plane& own = polyhedron.planes[face];
+  const double warp = ownWarp(polyhedron, face, areaVector);
   if (warp <= kNegligible) return own;
   const Plane fitted = fitPlane(polyhedron, face);
   return warp <= warpOf(polyhedron, face, fitted) ? own : fitted;
@@ -145,15 +152,71 @@ Polyhedron stitched(const Polyhedron& polyhedron, std::span<const Index> standIn
   return result;
 }
 
-}  // namespace
+/// Whether each half-edge has a partner that runs back along it with the same attribute, and no other half-edge joins
+/// the same two points: then pairing would give each the partner that it has.
+bool hasOnlyPartners(const Polyhedron& polyhedron) {
+  const Index cornerCount = polyhedron.cornerCount();
+  for (const Index corner : IndexRange{0, cornerCount}) {
+    const Index partner = polyhedron.corners[corner].partner;
+    if (partner >= cornerCount || polyhedron.corners[partner].partner != corner) return false;
+    if (polyhedron.from(partner) != polyhedron.to(corner) || polyhedron.to(partner) != polyhedron.from(corner))
+      return false;
+    if (polyhedron.corners[partner].attribute != polyhedron.corners[corner].attribute) return false;
+  }
+  // With partners like these, two half-edges that join the same points leave one of them in the same direction. So the
+  // half-edges are sorted by the point that they leave, in a counting sort, and those of each point must end apart.
+  std::vector<Index> ends(polyhedron.points.size() + 1);
+  for (const Corner& corner : polyhedron.corners) ++ends[corner.point + 1];
+  std::partial_sum(ends.begin(), ends.end(), ends.begin());
+  std::vector<Index> targets(polyhedron.corners.size());
+  for (const Index corner : IndexRange{0, cornerCount})
+    targets[ends[polyhedron.from(corner)]++] = polyhedron.to(corner);
+  // Now each point's half-edges end at its entry of `ends`, where those of the next point begin.
+  std::vector<Index> lastSource(polyhedron.points.size(), kNone);
+  Index first = 0;
+  for (const Index point : indicesOf(polyhedron.points)) {
+    for (const Index target : std::span(targets).subspan(first, ends[point] - first)) {
+      if (std::exchange(lastSource[target], point) == point) return false;
+    }
+    first = ends[point];
+  }
+  return true;
+}
 
-Polyhedron weld(const Polyhedron& polyhedron, double tolerance) {
-  const std::vector<Index> standIns = findStandIns(polyhedron.points, tolerance);
+/// Whether `weld` would only mark the polyhedron clean: it would merge no points, keep every face as it is, drop none,
+/// find every point used and every half-edge paired as it is.
+bool isWeldedAsItIs(const Polyhedron& polyhedron, std::span<const Index> standIns, double tolerance) {
+  for (const Index point : indicesOf(standIns)) {
+    if (standIns[point] != point) return false;
+  }
+  std::vector<Index> lastFace(polyhedron.points.size(), kNone);
+  for (const Index face : polyhedron.faces()) {
+    const Vec3 areaVector = faceAreaVector(polyhedron, face);
+    if (isNeedle(polyhedron, face, areaVector, tolerance) || !(ownWarp(polyhedron, face, areaVector) <= kNegligible) ||
+        !isSimple(polyhedron, face, lastFace))
+      return false;
+  }
+  return std::find(lastFace.begin(), lastFace.end(), kNone) == lastFace.end() && hasOnlyPartners(polyhedron);
+}
+
+Polyhedron weldWith(const Polyhedron& polyhedron, std::span<const Index> standIns, double tolerance) {
   Polyhedron result = stitched(polyhedron, standIns, tolerance, tolerance);
   if (result.isClean) return result;
   // Where needles lie side by side, the gap that they leave may be too wide to close.
   Polyhedron withNeedles = stitched(polyhedron, standIns, tolerance, 0);
   return std::move(withNeedles.isClean ? withNeedles : result);
+}
+
+}  // namespace
+
+Polyhedron weld(const Polyhedron& polyhedron, double tolerance) {
+  return weldWith(polyhedron, findStandIns(polyhedron.points, tolerance), tolerance);
+}
+
+std::optional<Polyhedron> weldUnlessWelded(const Polyhedron& polyhedron, double tolerance) {
+  const std::vector<Index> standIns = findStandIns(polyhedron.points, tolerance);
+  if (isWeldedAsItIs(polyhedron, standIns, tolerance)) return std::nullopt;
+  return weldWith(polyhedron, standIns, tolerance);
 }
 
 }  // namespace solid

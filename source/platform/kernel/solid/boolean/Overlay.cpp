@@ -47,15 +47,18 @@ constexpr Way kWays[] = {{1.0625, 2.5},
 /// Faces warped by more than this would not pass the check.
 constexpr double kLargestWarp = 8 * kTolerance;
 
-Polyhedron closedSolid(const Polyhedron& operand, double tolerance) {
-  Polyhedron welded = weld(operand, tolerance);
+Polyhedron closed(Polyhedron welded) {
   if (!welded.isClean) throw Failure("an operand is not closed");
   return welded;
 }
 
+Polyhedron closedSolid(const Polyhedron& operand, double tolerance) { return closed(weld(operand, tolerance)); }
+
 const Polyhedron& prepared(const Polyhedron& operand, bool turnsInsideOut, std::optional<Polyhedron>& copy) {
-  if (!operand.isClean) {
-    copy = closedSolid(operand, kTolerance);
+  // An operand that welding would leave as it is, such as a sound facet body, is taken as it is. Its faces lie in their
+  // planes, so it needs no flattening either.
+  if (!operand.isClean && (copy = weldUnlessWelded(operand, kTolerance))) {
+    copy = closed(std::move(*copy));
     if (!isFlat(*copy, kLargestWarp))
       copy = closedSolid(flattened(*copy, boundingBox(*copy), kLargestWarp), kTolerance);
   }

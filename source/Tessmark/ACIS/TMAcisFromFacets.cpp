@@ -16,6 +16,7 @@ class Flattener {
 public:
   Flattener(int vertexCount, int edgeCount, int faceCount) {
     edges_.reserve(sizeFrom(edgeCount));
+    vertices_.reserve(sizeFrom(vertexCount));
     shape_.points.reserve(sizeFrom(vertexCount));
     shape_.corners.reserve(sizeFrom(edgeCount));
     shape_.planes.reserve(sizeFrom(faceCount));
@@ -26,10 +27,8 @@ public:
   Flattener& operator=(const Flattener&) = delete;
 
   ~Flattener() {
-    for (const Edge* edge : edges_) {
-      edge->scratch.clear();
-      edge->vertex()->scratch.clear();
-    }
+    for (const Edge* edge : edges_) edge->scratch.clear();
+    for (const Vertex* vertex : vertices_) vertex->scratch.clear();
   }
 
   void add(const Face& face) {
@@ -42,14 +41,17 @@ public:
     shape_.closeFace({toSpa(plane.pointOnPlane()), toSpa(plane.normal())});
   }
 
+  /// Each two partners are paired from the earlier, which spares the later a look at the other edge.
   void pairCorners() {
     for (const Index corner : solid::indicesOf(edges_)) {
+      if (shape_.corners[corner].partner != solid::kNone) continue;
       const Edge& edge = *edges_[corner];
       if (!edge.isManifold() || !edge.partner()->scratch.isSet()) continue;
       const Index partner = numberOf(*edge.partner());
       if (shape_.from(partner) != shape_.to(corner) || shape_.to(partner) != shape_.from(corner)) continue;
       shape_.corners[corner].partner = partner;
-      if (partner < corner) shape_.corners[corner].attribute = shape_.corners[partner].attribute;
+      shape_.corners[partner].partner = corner;
+      shape_.corners[partner].attribute = shape_.corners[corner].attribute;
     }
   }
 
@@ -64,12 +66,16 @@ private:
     const Vertex* const vertex = edge.vertex();
     if (!vertex) return;
     edges_.push_back(&edge);
-    if (!vertex->scratch.isSet()) vertex->scratch.setNumber(shape_.addPoint(toSpa(vertex->point())) + 1);
+    if (!vertex->scratch.isSet()) {
+      vertices_.push_back(vertex);
+      vertex->scratch.setNumber(shape_.addPoint(toSpa(vertex->point())) + 1);
+    }
     edge.scratch.setNumber(shape_.addCorner(numberOf(*vertex), edge.flags()) + 1);
   }
 
   solid::Polyhedron shape_;
-  std::vector<const Edge*> edges_;  // one for each corner
+  std::vector<const Edge*> edges_;       // one for each corner
+  std::vector<const Vertex*> vertices_;  // one for each point
 };
 
 }  // namespace

@@ -191,14 +191,20 @@ TEST(FromAcis, TakesTheBodysOwnTwinAndRefusesAnEmptyHandle) {
   EXPECT_EQ(body.data().twin, nullptr);
 }
 
-/// Every vertex and every edge in the order of the lists, an edge with its flags and the positions of its partner and
-/// its ring's next.
+/// Every vertex, face and edge in the order of the lists: a face with its cached plane and area, an edge with its flags
+/// and the positions of its partner and its ring's next.
 std::vector<std::vector<double>> describe(const Body& body) {
   std::vector<const Edge*> all;
   for (const Edge& edge : edges(body)) all.push_back(&edge);
   const auto position = [&](const Edge* edge) { return double(std::find(all.begin(), all.end(), edge) - all.begin()); };
   std::vector<std::vector<double>> lines{{double(body.vertexCount()), double(body.faceCount())}};
   for (const Vertex& vertex : vertices(body)) lines.push_back({vertex.point().x, vertex.point().y, vertex.point().z});
+  for (const Face& face : faces(body)) {
+    const KxGePlane& plane = planeOf(face);
+    const Point3d& root = plane.pointOnPlane();
+    const Vector3d& normal = plane.normal();
+    lines.push_back({root.x, root.y, root.z, normal.x, normal.y, normal.z, face.data().area()});
+  }
   for (const Edge* edge : all) {
     const Point3d& point = edge->point();
     lines.push_back({point.x, point.y, point.z, double(edge->flags()), position(edge->partner()),

@@ -58,18 +58,18 @@ public:
     }
   }
 
-  /// The area that the face has once it is made, with its loops summed as `FaceData::computePlane` sums them. Needs
-  /// the vertices.
-  double areaOf(Index face) const {
-    KxGeVector3d vectorArea;
+  /// The sums that give the face its plane and area once it is made, with its loops summed as
+  /// `FaceData::computePlane` sums them. Needs the vertices.
+  FaceSums sumsOf(Index face) const {
+    FaceSums faceSums;
     for (const Index loop : shape_.loopsOf(face)) {
       const Index first = shape_.cornersOfLoop(loop).first;
       LoopSums sums(pointOf(first));
       for (Index corner = shape_.corners[first].next; corner != first; corner = shape_.corners[corner].next)
         sums.add(pointOf(corner));
-      vectorArea += sums.vectorArea();
+      faceSums.add(sums);
     }
-    return vectorArea.length();
+    return faceSums;
   }
 
   /// Gives the edges of all faces the kernel's partners, each two as a ring of their own.
@@ -123,10 +123,10 @@ private:
 
 /// The faces as `BodyData::sortFacesByArea` would order them once made: from the smallest area to the largest, and
 /// those of equal area as they would be listed, each new one right after the first.
-std::vector<Index> facesByArea(const solid::Polyhedron& shape, const Unflattener& unflattener) {
+std::vector<Index> facesByArea(const std::vector<FaceSums>& sums) {
   std::vector<std::pair<double, Index>> entries;
-  entries.reserve(shape.faceCount());
-  for (const Index face : shape.faces()) entries.emplace_back(unflattener.areaOf(face), face);
+  entries.reserve(sums.size());
+  for (const Index face : solid::indicesOf(sums)) entries.emplace_back(sums[face].area(), face);
   if (!entries.empty()) std::reverse(entries.begin() + 1, entries.end());
   return inOrderOfArea(std::move(entries));
 }
@@ -142,12 +142,15 @@ void fillBody(const BODY& source, Body& body) {
   // Pairing would find the kernel's partners, and merging would only sort the faces by area. They are made in that
   // order, so that a walk of the body runs through its memory from front to back, after the vertices in theirs.
   unflattener.addVertices();
+  std::vector<FaceSums> sums;
+  sums.reserve(source.shape().faces().size());
+  for (const Index face : source.shape().faces()) sums.push_back(unflattener.sumsOf(face));
   std::vector<Face*> sorted;
-  sorted.reserve(source.shape().faces().size());
-  for (const Index index : facesByArea(source.shape(), unflattener)) {
+  sorted.reserve(sums.size());
+  for (const Index index : facesByArea(sums)) {
     Face& face = unflattener.addFace(index);
-    // The plane that the sort would have left, computed while the edges are at hand.
-    face.data().computePlane();
+    // The plane that the sort would have left, from the sums that the sort was made by.
+    face.data().setPlane(sums[index]);
     sorted.push_back(&face);
   }
   unflattener.copyPartners();

@@ -86,20 +86,16 @@ void FaceData::clearEdgeLinks() {
 }
 
 void FaceData::computePlane() {
-  KxGePoint3d reference;
-  KxGeVector3d vectorArea, cornerOffsets;
-  int cornerCount = 0;
+  FaceSums sums;
   for (const FaceLoop& loop : loops(*outerLoop_.face)) {
-    if (!hasCorners(loop.firstEdge)) continue;
-    const LoopSums sums = sumsOf(*loop.firstEdge);
-    if (cornerCount == 0) reference = sums.first();
-    vectorArea += sums.vectorArea();
-    cornerOffsets += sums.cornerOffsets() + (sums.first() - reference) * sums.cornerCount();
-    cornerCount += sums.cornerCount();
+    if (hasCorners(loop.firstEdge)) sums.add(sumsOf(*loop.firstEdge));
   }
-  area_ = vectorArea.length();
-  const KxGePoint3d mean = cornerCount > 0 ? reference + cornerOffsets / cornerCount : reference;
-  plane_.set(mean, area_ > 0 ? vectorArea : KxGeVector3d::kZAxis);
+  setPlane(sums);
+}
+
+void FaceData::setPlane(const FaceSums& sums) {
+  area_ = sums.area();
+  plane_ = sums.plane();
   hasPlane_ = true;
 }
 

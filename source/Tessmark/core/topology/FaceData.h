@@ -6,6 +6,8 @@
 
 namespace Tolvar {
 
+class FaceSums;
+
 /// One boundary of a face: a circular list of half-edges.
 struct FaceLoop : Poolable {
   Face* face = nullptr;
@@ -64,6 +66,8 @@ public:
     return area_;
   }
   void computePlane();
+  /// Takes the plane and the area from the sums of the face's loops, taken as `computePlane` takes them.
+  void setPlane(const FaceSums& sums);
   void copyPlaneFrom(const FaceData& other);
   /// Turns a cached plane over.
   void negatePlane() { plane_.set(plane_.pointOnPlane(), -plane_.normal()); }
@@ -117,6 +121,30 @@ private:
   KxGeVector3d twiceTheVectorArea_;
   KxGeVector3d cornerOffsets_;
   int cornerCount_ = 1;
+};
+
+/// The sums over the loops of a face, to which they are added in order, and the plane and the area that they give.
+class FaceSums {
+public:
+  void add(const LoopSums& loop) {
+    if (cornerCount_ == 0) reference_ = loop.first();
+    vectorArea_ += loop.vectorArea();
+    cornerOffsets_ += loop.cornerOffsets() + (loop.first() - reference_) * loop.cornerCount();
+    cornerCount_ += loop.cornerCount();
+  }
+
+  double area() const { return vectorArea_.length(); }
+  /// Through the mean of the corners, across the vector area, or across Z if that is zero.
+  KxGePlane plane() const {
+    const KxGePoint3d mean = cornerCount_ > 0 ? reference_ + cornerOffsets_ / cornerCount_ : reference_;
+    return {mean, area() > 0 ? vectorArea_ : KxGeVector3d::kZAxis};
+  }
+
+private:
+  KxGePoint3d reference_;
+  KxGeVector3d vectorArea_;
+  KxGeVector3d cornerOffsets_;
+  int cornerCount_ = 0;
 };
 
 /// The vector area of the loop of this edge: as long as the area, and pointing to where the loop is seen

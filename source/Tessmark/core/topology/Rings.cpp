@@ -166,7 +166,9 @@ void BodyData::setPartnerEdges() {
     hub.link.set(&edge);
     ++edgeCount;
   }
-  for (Vertex* hub : hubs) buildRingsAt(*hub);
+  // The hubs go last filed first, so that the edges filed last are sorted while they are still in the cache. Each hub's
+  // rings are its own, so the order shows nowhere in the result either.
+  for (auto hub = hubs.rbegin(); hub != hubs.rend(); ++hub) buildRingsAt(**hub);
 }
 
 }  // namespace Tolvar

@@ -47,7 +47,10 @@ int acisBoolType(BoolOperType type) {
 }
 
 Body acisBoolean(Body& blank, Body& tool, BoolOperType type, bool keepInputs) {
-  const bool isBlankValid = blank.isValid(-1), isToolValid = tool.isValid(-1);
+  // Each twin is made right after its body's check, while the body is still in the cache.
+  const bool isBlankValid = blank.isValid(-1);
+  if (isBlankValid) acisTwinOf(blank);
+  const bool isToolValid = tool.isValid(-1);
   if (!isBlankValid || !isToolValid) {
     return withInvalidOperand(blank, isBlankValid, tool, isToolValid, acisBoolType(type), keepInputs);
   }

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <limits>
 #include <memory>
 #include <string>
@@ -97,6 +99,27 @@ TEST(Boolean, ACopyNudgedByAFewTolerancesNearlyAlongItsEdgesGivesSoundResults) {
   const double margin = 2e-6 * TriangleMeasures(blank).area;
   EXPECT_NEAR(united.volume + common.volume, 2 * blank.volume(), margin);
   EXPECT_NEAR(subtracted.volume + common.volume, blank.volume(), margin);
+}
+
+Body savedBody(const std::string& name) {
+  std::ifstream file(MUROLITH_TEST_DATA "/bodies/" + name + ".body", std::ios::binary);
+  return support::restored({std::istreambuf_iterator<char>(file), {}});
+}
+
+TEST(Boolean, AUnionWithAShellThinnerThanTheToleranceKeepsApartTheFacesThatWouldPassOnePlaceTwice) {
+  // The shell lies between a ball and a copy nudged by a few tolerances, and clings to the ball. Where three or more
+  // faces of the union meet along an edge, some faces in one plane stay apart; joined, one would run back over its own
+  // outline and lie on another face.
+  const Body blank = savedBody("ball_cut_by_a_plane_and_nudged");
+  const Body tool = savedBody("shell_between_the_ball_and_its_nudged_copy");
+  ASSERT_FALSE(blank.isNull());
+  ASSERT_FALSE(tool.isNull());
+  const support::LogCapture log;
+  const auto& [united, subtracted, common] = allBooleans(blank, tool);
+  const double margin = 3e-5 * (TriangleMeasures(blank).area + TriangleMeasures(tool).area);
+  EXPECT_NEAR(united.volume + common.volume, blank.volume() + tool.volume(), margin);
+  EXPECT_NEAR(subtracted.volume + common.volume, blank.volume(), margin);
+  EXPECT_THAT(log.errors(), testing::IsEmpty());
 }
 
 TEST(Boolean, AGrooveWhoseRidgeRunsInAFacePartsThatFace) {

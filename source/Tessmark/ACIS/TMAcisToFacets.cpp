@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Tessmark/ACIS/TMAcisGeometry.h"
+#include "Tessmark/core/editing/CollinearVertices.h"
 #include "Tessmark/core/topology/Creation.h"
 #include "Tessmark/core/topology/PointOrder.h"
 #include "platform/kernel/api/WireApi.h"
@@ -136,7 +137,14 @@ void fillBody(const BODY& source, Body& body) {
   if (!source.has_maximal_faces() || !solid::isManifold(source.shape())) {
     for (const Index face : source.shape().faces()) unflattener.addFace(face);
     body.data().setPartnerEdges();
-    body.mergeCoplanarEntities(true, true, nullptr);
+    // The kernel has joined all that may be joined. Where more than two faces meet, it keeps apart some that lie in
+    // one plane: joined, they would pass the same place twice.
+    if (source.has_maximal_faces()) {
+      removeCollinearVertices(body.data());
+      body.data().sortFacesByArea();
+    } else {
+      body.mergeCoplanarEntities(true, true, nullptr);
+    }
     return;
   }
   // Pairing would find the kernel's partners, and merging would only sort the faces by area. They are made in that

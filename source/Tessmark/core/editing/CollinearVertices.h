@@ -13,4 +13,7 @@ bool ringsCorrespond(Edge& first, Edge& second);
 /// left with less than three corners.
 void removeCollinearVertices(BodyData& body, const KxGeTol& tol);
 
+/// The same, to the tolerance by which coplanar faces are merged.
+void removeCollinearVertices(BodyData& body);
+
 }  // namespace Tolvar

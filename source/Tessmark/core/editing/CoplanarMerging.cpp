@@ -79,6 +79,8 @@ void closeSlitsAtHoles(BodyData& body, Face& face) {
 
 }  // namespace
 
+void removeCollinearVertices(BodyData& body) { removeCollinearVertices(body, MergeTolerances().line); }
+
 void Body::mergeCoplanarEntities(bool, bool, TopologyChangeCallback*) {
   BodyData& data = BodyData::makeUnique(*this);
   data.hiddenLineCache.reset();

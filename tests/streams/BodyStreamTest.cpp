@@ -291,7 +291,7 @@ TEST(BodyStream, LetsTheCallbacksExceptionThrough) {
   for (std::size_t length = 0; length < bytes.size(); length += 3) {
     EXPECT_THROW(restored(bytes.substr(0, length)), std::out_of_range) << length;
   }
-  // Not an allocation failure: the counts cost nothing.
+  // Not an allocation failure: the counts reserve no more than a bounded number of records.
   constexpr int kHuge = std::numeric_limits<std::int32_t>::max();
   EXPECT_THROW(restored(header(kHuge, kHuge, kHuge, kHuge, kHuge) + threeVertices()), std::out_of_range);
   EXPECT_THROW(Body().save(static_cast<SaveRestoreCallback*>(nullptr)), ErrorCode);

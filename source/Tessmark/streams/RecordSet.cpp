@@ -86,8 +86,12 @@ bool readRecord(KxStreamBuf& stream, std::variant<Kinds...>& record) {
   return ((type == Kinds::kType && readRecord(stream, record.template emplace<Kinds>())) || ...);
 }
 
+/// A count that a stream claims is only trusted this far before its records arrive: a damaged one may claim billions.
+constexpr std::int32_t kMostRecordsReserved = 1 << 20;
+
 template <class Record>
 bool readRecords(KxStreamBuf& stream, std::int32_t count, std::vector<Record>& records) {
+  records.reserve(static_cast<std::size_t>(std::clamp(count, 0, kMostRecordsReserved)));
   for (std::int32_t i = 0; i < count; ++i) {
     if (!readRecord(stream, records.emplace_back())) return false;
   }

@@ -74,6 +74,9 @@ Tolvar::Body Body::toBody() const {
   lists.loops.reserve(edges.size() + faces.size());
   lists.edgeFlags.reserve(edges.size());
   lists.edgeColors.reserve(edges.size());
+  lists.faceFlags.reserve(faces.size());
+  lists.faceColors.reserve(faces.size());
+  lists.surfaceData.faceSurfaces.reserve(faces.size());
 
   for (const VertexRecord& vertex : vertices) lists.points.push_back(vertex.point);
   for (const SurfaceInternal& surface : surfaces) lists.surfaceData.surfaces.push_back(toSurface(surface));

@@ -60,7 +60,7 @@ void FaceBuilder::release(Index oldCorner) {
 bool FaceBuilder::build(Plane plane) {
   const Flattening project(plane);
   for (const Index halfEdge : indicesOf(halfEdges_)) {
-    if (!halfEdges_[halfEdge].isCancelled && halfEdges_[halfEdge].cycle == kNone) traceCycle(halfEdge, plane, project);
+    if (!halfEdges_[halfEdge].isCancelled && halfEdges_[halfEdge].cycle == kNone) traceCycle(halfEdge, project);
   }
   for (const Index cycle : indicesOf(cycles_)) {
     if (cycles_[cycle].isOutline) outlines_.push_back(cycle);
@@ -102,7 +102,7 @@ Index FaceBuilder::successor(Index halfEdge, Index first, const Flattening& proj
   return best;
 }
 
-void FaceBuilder::traceCycle(Index first, const Plane& plane, const Flattening& project) {
+void FaceBuilder::traceCycle(Index first, const Flattening& project) {
   const Index index = sizeOf(cycles_), firstStep = sizeOf(walks_);
   Index slitSides = 0;
   Index at = first;
@@ -126,7 +126,8 @@ void FaceBuilder::traceCycle(Index first, const Plane& plane, const Flattening& 
     }
     // A cycle thinner than the tolerance, as a warp of a tolerance can fold flat in the projection, has its sense only
     // in space, where the face's own check will look for it too.
-    cycle.isOutline = std::abs(area) > kTolerance * perimeter ? area > 0 : dot(areaVector(cycle), plane.normal) > 0;
+    cycle.isOutline =
+        std::abs(area) > kTolerance * perimeter ? area > 0 : dot(areaVector(cycle), project.plane().normal) > 0;
   }
   cycles_.push_back(cycle);
 }

@@ -56,6 +56,7 @@ private:
   public:
     explicit Flattening(const Plane& plane) : plane_(plane), project_(plane.normal) {}
     Vec2 operator()(const Vec3& point) const { return project_(point - plane_.normal * plane_.distanceTo(point)); }
+    const Plane& plane() const { return plane_; }
 
   private:
     Plane plane_;
@@ -68,7 +69,7 @@ private:
   void release(Index oldCorner);
 
   Index successor(Index halfEdge, Index first, const Flattening& project);
-  void traceCycle(Index first, const Plane& plane, const Flattening& project);
+  void traceCycle(Index first, const Flattening& project);
   Index pointAt(const Cycle& cycle, Index step) const;
   /// The area of the cycle as it runs in space, times the normal about which it runs counter-clockwise.
   Vec3 areaVector(const Cycle& cycle) const;

@@ -231,25 +231,14 @@ TEST(Combine, ASliverWithoutVolumeIsNotTakenForTheComplement) {
 TEST(Combine, GivesLoopsTheSenseThatTheyHaveInSpace) {
   // The apex of an octahedron pokes 1.4e-6 out of a box's edge. The piece of a face beyond the box lies across the
   // face's plane, so the projection folds it flat, and it was taken for a hole.
-  Polyhedron octahedron;
-  for (const Vec3& point : {Vec3{1, 1.0000009000002701, 3.0000013999997299},
-                            {-0.5, 1.00000000000027, 1.5000014},
-                            {1, -0.49999999999945977, 1.5000023},
-                            {1, 0.99999910000027004, 1.400000269993898e-06},
-                            {2.5, 1.0000000000002698, 1.5000014},
-                            {1, 2.5, 1.5000005}}) {
-    octahedron.addPoint(point);
-  }
-  for (const auto& face : {std::initializer_list<Index>{0, 1, 2},
-                           {2, 3, 4},
-                           {0, 2, 4},
-                           {1, 3, 2},
-                           {0, 5, 1},
-                           {0, 4, 5},
-                           {5, 3, 1},
-                           {4, 3, 5}}) {
-    octahedron.addFace(face);
-  }
+  const Polyhedron octahedron =
+      solidOf({{1, 1.0000009000002701, 3.0000013999997299},
+               {-0.5, 1.00000000000027, 1.5000014},
+               {1, -0.49999999999945977, 1.5000023},
+               {1, 0.99999910000027004, 1.400000269993898e-06},
+               {2.5, 1.0000000000002698, 1.5000014},
+               {1, 2.5, 1.5000005}},
+              {{0, 1, 2}, {2, 3, 4}, {0, 2, 4}, {1, 3, 2}, {0, 5, 1}, {0, 4, 5}, {5, 3, 1}, {4, 3, 5}});
   const Polyhedron united = combine(block({1, 1, 2}, {2.5, 1.5, 1}), octahedron, kUnite);
   expectSound(united);
   for (const Index face : united.faces()) {
@@ -265,11 +254,8 @@ TEST(Combine, DividesAFaceAlongACutThroughAPointJustOffItsPlane) {
   // box cuts off a tip, a contact on an edge of the tip lies within the tolerance of the slanting face, and dropped
   // along an axis it fell on a contact on that face's edge. The face was left whole, and a tip took all of it outside.
   constexpr double kShift = 1.7e-6;
-  Polyhedron tetrahedron;
-  for (const Vec3& point : {Vec3{0, 1.5, 4}, {1, 1.5, 4}, {1, 1.5, 3}, {1, 0.5, 4}}) tetrahedron.addPoint(point);
-  for (const auto& face : {std::initializer_list<Index>{0, 1, 2}, {2, 1, 3}, {3, 1, 0}, {0, 2, 3}}) {
-    tetrahedron.addFace(face);
-  }
+  const Polyhedron tetrahedron =
+      solidOf({{0, 1.5, 4}, {1, 1.5, 4}, {1, 1.5, 3}, {1, 0.5, 4}}, {{0, 1, 2}, {2, 1, 3}, {3, 1, 0}, {0, 2, 3}});
   const Polyhedron box = block(Vec3{0, 0.5, 1} + Vec3{kShift, kShift, kShift}, {1, 1, 3});
   for (const Affine& placement : kPlacements) {
     const Polyhedron blank = transformed(tetrahedron, placement), tool = transformed(box, placement);

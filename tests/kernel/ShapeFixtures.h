@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <initializer_list>
 #include <random>
 #include <vector>
 
@@ -11,6 +12,15 @@ namespace solid::fixtures {
 
 inline Polyhedron block(const Vec3& corner, const Vec3& size) {
   return makeBlock(corner, {size.x, 0, 0}, {0, size.y, 0}, {0, 0, size.z});
+}
+
+/// A solid from its points and the outlines of its faces, given by the numbers of their points.
+inline Polyhedron solidOf(std::initializer_list<Vec3> points,
+                          std::initializer_list<std::initializer_list<Index>> faces) {
+  Polyhedron shape;
+  for (const Vec3& point : points) shape.addPoint(point);
+  for (const std::initializer_list<Index> face : faces) shape.addFace(face);
+  return shape;
 }
 
 /// One face, with its loops just as they are given.

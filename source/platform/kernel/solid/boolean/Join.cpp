@@ -33,17 +33,25 @@ bool isBacked(const Workpiece& work, Bundle bundle, Index first, Index second) {
   return false;
 }
 
-/// For each face, the neighbours that it might be joined with.
-IndexLists findNeighbours(const Workpiece& work) {
-  IndexLists neighbours(work.faceCount());
-  const auto link = [&](Index corner, Index other) {
-    neighbours.add(work.faceOf(corner), work.faceOf(other));
-    neighbours.add(work.faceOf(other), work.faceOf(corner));
+/// For each face, the neighbours that it might be joined with, and those that it must stay apart from, because they
+/// meet along an edge that is backed.
+struct Neighbours {
+  IndexLists joinable;
+  IndexLists parted;
+};
+
+Neighbours findNeighbours(const Workpiece& work) {
+  Neighbours neighbours{IndexLists(work.faceCount()), IndexLists(work.faceCount())};
+  const auto link = [&](IndexLists& lists, Index corner, Index other) {
+    lists.add(work.faceOf(corner), work.faceOf(other));
+    lists.add(work.faceOf(other), work.faceOf(corner));
   };
   for (const Index corner : indicesOf(work.corners)) {
     const Index partner = work.corners[corner].partner;
     if (partner > corner || !work.isLive(work.faceOf(corner))) continue;
-    if (areWithin(kLargestOldBend, normalAt(work, corner), normalAt(work, partner))) link(corner, partner);
+    if (areWithin(kLargestOldBend, normalAt(work, corner), normalAt(work, partner))) {
+      link(neighbours.joinable, corner, partner);
+    }
   }
   const Bundles bundles(work, work.looseCorners());
   for (const Index index : bundles.indices()) {
@@ -53,7 +61,11 @@ IndexLists findNeighbours(const Workpiece& work) {
         if (work.from(corner) >= work.from(other)) continue;
         const double cosine = dot(normalAt(work, corner), normalAt(work, other));
         const bool isSlit = work.faceOf(corner) == work.faceOf(other);
-        if (isSlit || (cosine > kLeastNewCosine && !isBacked(work, bundle, corner, other))) link(corner, other);
+        if (isSlit) {
+          link(neighbours.joinable, corner, other);
+        } else if (cosine > kLeastNewCosine) {
+          link(isBacked(work, bundle, corner, other) ? neighbours.parted : neighbours.joinable, corner, other);
+        }
       }
     }
   }
@@ -115,6 +127,14 @@ private:
   Vec3 normal_;
 };
 
+/// Whether the face meets a face of the group along a backed edge, which joining would take away.
+bool isPartedFrom(const IndexLists& parted, Index face, const std::vector<Index>& group) {
+  for (const Index other : parted[face]) {
+    if (std::find(group.begin(), group.end(), other) != group.end()) return true;
+  }
+  return false;
+}
+
 /// Whether the loop may share an edge with a face of the group that is being joined, or is already retired.
 bool mayLoseEdges(const Workpiece& work, Index loop) {
   for (const Index corner : work.cornersOfLoop(loop)) {
@@ -127,7 +147,8 @@ bool mayLoseEdges(const Workpiece& work, Index loop) {
 }  // namespace
 
 void joinCoplanarFaces(Workpiece& work) {
-  const IndexLists neighbours = findNeighbours(work);
+  const Neighbours found = findNeighbours(work);
+  const IndexLists& neighbours = found.joinable;
   const std::vector<std::pair<double, Index>> seeds = findSeeds(work, neighbours);
   if (seeds.empty()) return;
 
@@ -145,7 +166,7 @@ void joinCoplanarFaces(Workpiece& work) {
     for (Index at = 0; at < group.size(); ++at) {
       for (const Index face : neighbours[group[at]]) {
         if (!work.isLive(face) || !(work.planes[face] == plane || liesIn(work, face, plane, kTolerance))) continue;
-        if (points.makesAStep(face)) continue;
+        if (points.makesAStep(face) || isPartedFrom(found.parted, face, group)) continue;
         points.add(face);
         group.push_back(face);
         work.retire(face);

@@ -5,7 +5,8 @@
 namespace solid {
 
 /// Replaces live faces that are neighbours in one plane by a single face, which keeps the plane of the largest.
-/// Slits vanish in the same way, as edges between a face and itself.
+/// Slits vanish in the same way, as edges between a face and itself. Two faces that meet along an edge where other
+/// faces stand behind them, in the material that they bound, stay apart, however else they are linked.
 void joinCoplanarFaces(Workpiece& work);
 
 }  // namespace solid

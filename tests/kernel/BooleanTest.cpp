@@ -268,6 +268,25 @@ TEST(Combine, DividesAFaceAlongACutThroughAPointJustOffItsPlane) {
   }
 }
 
+TEST(Combine, DividesTheFacesOfThinSheetsThatPassThroughEachOther) {
+  // Two sharp wedges cross like the halves of a halved joint: one stands on its edge, the other hangs from its edge,
+  // and each edge runs through the other wedge where that is thinner than the tolerance. The line where they cross
+  // divided none of the four faces, and joined away it left faces of the union running through each other.
+  const double thickness = 1e-5, depth = 0.1;
+  const Polyhedron standing = prism({{-1, 0, 0}, {-1, 0, 2}, {-1, thickness, 2}}, {2, 0, 0});
+  const Polyhedron hanging = prism({{0, -1, depth}, {0, -1, depth - 2}, {thickness, -1, depth - 2}}, {0, 2, 0});
+  for (const Affine& placement : kPlacements) {
+    const Polyhedron blank = transformed(standing, placement), tool = transformed(hanging, placement);
+    const double margin = kTolerance * (area(blank) + area(tool));
+    const Polyhedron united = combine(blank, tool, kUnite), rest = combine(blank, tool, kSubtract);
+    expectSound(united);
+    expectSound(rest);
+    EXPECT_NEAR(volume(united), volume(blank) + volume(tool), margin);
+    EXPECT_NEAR(volume(rest), volume(blank), margin);
+    EXPECT_NEAR(volume(combine(blank, tool, kIntersect)), 0, margin);
+  }
+}
+
 TEST(Combine, TakesWarpedFacesAndThinFramesFarFromTheOrigin) {
   Polyhedron warped = kCube;
   warped.points[6].z += 1e-4;

@@ -28,6 +28,64 @@ void FaceBuilder::addCut(Index a, Index b) {
   add({b, a, 0, kNone, first});
 }
 
+void FaceBuilder::addCutToBoundary(Index point, const Plane& plane) {
+  const Flattening project(plane);
+  const Vec2 start = project(polyhedron_.points[point]);
+  std::vector<std::pair<double, Index>> corners;
+  for (const HalfEdge& halfEdge : halfEdges_) {
+    if (halfEdge.isCancelled || halfEdge.twin != kNone || halfEdge.from == point) continue;
+    const Vec2 offset = project(polyhedron_.points[halfEdge.from]) - start;
+    corners.emplace_back(offset.x * offset.x + offset.y * offset.y, halfEdge.from);
+  }
+  std::sort(corners.begin(), corners.end());
+  for (const auto& [distance, corner] : corners) {
+    if (isInSight(point, corner, project)) return addCut(point, corner);
+  }
+}
+
+namespace {
+
+/// Whether `point` lies on the closed segment, which it is known to be in line with.
+bool liesBetween(Vec2 point, Vec2 start, Vec2 end) {
+  return std::min(start.x, end.x) <= point.x && point.x <= std::max(start.x, end.x) &&
+         std::min(start.y, end.y) <= point.y && point.y <= std::max(start.y, end.y);
+}
+
+/// Whether two closed segments have a point in common, by exact orientation tests.
+bool touch(Vec2 a, Vec2 b, Vec2 c, Vec2 d) {
+  const int sideOfC = planar::orientation(a, b, c), sideOfD = planar::orientation(a, b, d);
+  const int sideOfA = planar::orientation(c, d, a), sideOfB = planar::orientation(c, d, b);
+  if (sideOfC * sideOfD > 0 || sideOfA * sideOfB > 0) return false;
+  if (sideOfC != 0 || sideOfD != 0) return true;
+  return liesBetween(c, a, b) || liesBetween(d, a, b) || liesBetween(a, c, d) || liesBetween(b, c, d);
+}
+
+}  // namespace
+
+bool FaceBuilder::isInSight(Index point, Index corner, const Flattening& project) const {
+  const auto place = [&](Index at) { return project(polyhedron_.points[at]); };
+  const Vec2 start = place(point), end = place(corner);
+  const auto isClear = [&](Index from, Index to) {
+    const bool sharesStart = from == point || to == point, sharesEnd = from == corner || to == corner;
+    if (sharesStart && sharesEnd) return false;
+    if (sharesStart || sharesEnd) {
+      // Meeting at an end is allowed, but not running along the segment.
+      const Vec2 other = place(from == point || from == corner ? to : from);
+      return planar::orientation(start, end, other) != 0 || !liesBetween(other, start, end);
+    }
+    return !touch(start, end, place(from), place(to));
+  };
+  for (const HalfEdge& halfEdge : halfEdges_) {
+    if (!halfEdge.isCancelled && !isClear(halfEdge.from, halfEdge.to)) return false;
+  }
+  for (const Cycle& cycle : cycles_) {
+    for (const Index step : cycle.steps) {
+      if (!isClear(polyhedron_.from(step), polyhedron_.to(step))) return false;
+    }
+  }
+  return true;
+}
+
 void FaceBuilder::addBoundary(const HalfEdge& halfEdge) {
   if (halfEdge.from == halfEdge.to) return;
   const Index opposite = find(halfEdge.to, halfEdge.from);

@@ -26,6 +26,10 @@ public:
   /// Adds a half-edge each way, unless the points are joined already. Cuts come after the whole boundary.
   /// One that divides nothing stays in its face as a slit.
   void addCut(Index a, Index b);
+  /// Adds a cut from a point inside the face to the nearest corner of the boundary that it reaches without touching any
+  /// other half-edge, so that a cut which ends at the point divides the face. Does nothing if no corner is in sight.
+  /// Comes after the whole boundary and all cuts.
+  void addCutToBoundary(Index point, const Plane& plane);
 
   /// Appends a face for each region that the half-edges bound, and forgets them. Returns false if they are
   /// tangled; every half-edge is then still in some loop, so a closed surface stays closed.
@@ -66,6 +70,8 @@ private:
   void addBoundary(const HalfEdge& halfEdge);
   void add(const HalfEdge& halfEdge);
   Index find(Index from, Index to) const;
+  /// Whether the segment from `point` to `corner` touches no half-edge and no point but at its ends.
+  bool isInSight(Index point, Index corner, const Flattening& project) const;
   void release(Index oldCorner);
 
   Index successor(Index halfEdge, Index first, const Flattening& project);

@@ -16,6 +16,33 @@ namespace {
 /// Beyond this the products of coordinates overflow.
 constexpr double kLargestCoordinate = 1e60;
 
+/// Puts finite keys with their indices, given in the order of the indices, in the order that `std::sort` would: by key,
+/// and by index where keys are equal. Each goes first into one of as many buckets as there are keys, by where its key
+/// lies between the least and the greatest, which keeps the order of the keys; then only the few in each bucket are
+/// left to sort.
+void sortByKey(std::vector<std::pair<double, Index>>& order) {
+  if (order.size() < 2) return;
+  const auto [least, greatest] = std::minmax_element(order.begin(), order.end());
+  const double lowest = least->first, range = greatest->first - lowest;
+  const Index lastBucket = sizeOf(order) - 1;
+  std::vector<Index> buckets(order.size());
+  std::vector<Index> starts(order.size() + 1);
+  for (const Index entry : indicesOf(order)) {
+    const double share = range > 0 ? (order[entry].first - lowest) / range : 0;
+    buckets[entry] = std::min(lastBucket, static_cast<Index>(share * lastBucket));
+    ++starts[buckets[entry] + 1];
+  }
+  std::partial_sum(starts.begin(), starts.end(), starts.begin());
+  std::vector<std::pair<double, Index>> sorted(order.size());
+  std::vector<Index> ends(starts.begin(), starts.end() - 1);
+  for (const Index entry : indicesOf(order)) sorted[ends[buckets[entry]]++] = order[entry];
+  for (const Index bucket : IndexRange{0, lastBucket + 1}) {
+    if (starts[bucket + 1] - starts[bucket] > 1)
+      std::sort(sorted.begin() + starts[bucket], sorted.begin() + starts[bucket + 1]);
+  }
+  order.swap(sorted);
+}
+
 /// For each point, the one that stands for all the points at its place.
 std::vector<Index> findStandIns(const std::vector<Vec3>& points, double tolerance) {
   // The points are swept along a direction, a little shorter than 1, to which no likely face is normal.
@@ -27,13 +54,14 @@ std::vector<Index> findStandIns(const std::vector<Vec3>& points, double toleranc
     if (!kSpace.contains(points[point])) throw Failure("a point is not finite");
     order.emplace_back(dot(points[point] - points.front(), kOblique), point);
   }
-  std::sort(order.begin(), order.end());
+  sortByKey(order);
 
   std::vector<Index> standIns(points.size(), kNone);
   for (auto first = order.begin(); first != order.end(); ++first) {
     const Index point = first->second;
     if (standIns[point] != kNone) continue;
-    for (auto other = first; other != order.end() && other->first <= first->first + tolerance; ++other) {
+    standIns[point] = point;
+    for (auto other = first + 1; other != order.end() && other->first <= first->first + tolerance; ++other) {
       Index& standIn = standIns[other->second];
       if (standIn == kNone && areWithin(tolerance, points[point], points[other->second])) standIn = point;
     }

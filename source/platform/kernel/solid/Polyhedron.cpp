@@ -122,21 +122,10 @@ bool isInsideOut(const Polyhedron& polyhedron) {
 }
 
 Polyhedron reversed(const Polyhedron& polyhedron) {
-  // Each loop is mirrored in place, so that a half-edge and its reverse have mirrored positions.
-  std::vector<Index> mirrored(polyhedron.corners.size());
-  for (const Index loop : IndexRange{0, polyhedron.loopCount()}) {
-    const IndexRange corners = polyhedron.cornersOfLoop(loop);
-    for (const Index corner : corners) mirrored[corner] = corners.first + (corners.limit - 1 - corner);
-  }
-  Polyhedron result = polyhedron;
-  for (const Index corner : indicesOf(mirrored)) {
-    const Corner& original = polyhedron.corners[corner];
-    Corner& image = result.corners[mirrored[corner]];
-    image.point = polyhedron.to(corner);
-    image.partner = original.partner == kNone ? kNone : mirrored[original.partner];
-    image.attribute = original.attribute;
-  }
-  for (Plane& plane : result.planes) plane = plane.reversed();
+  Polyhedron result;
+  result.reserveLike(polyhedron);
+  appendReversed(result, polyhedron);
+  result.isClean = polyhedron.isClean;
   return result;
 }
 
@@ -174,6 +163,29 @@ void append(Polyhedron& polyhedron, const Polyhedron& other) {
     const Index partner = corner.partner == kNone ? kNone : corner.partner + corners;
     polyhedron.corners.push_back(
         {corner.point + points, corner.next + corners, partner, corner.face + faces, corner.attribute});
+  }
+  for (const Index start : std::span(other.loopStarts).subspan(1)) polyhedron.loopStarts.push_back(start + corners);
+  for (const Index start : std::span(other.faceStarts).subspan(1)) polyhedron.faceStarts.push_back(start + loops);
+  polyhedron.isClean = false;
+}
+
+void appendReversed(Polyhedron& polyhedron, const Polyhedron& other) {
+  // Each loop is mirrored in place, so that a half-edge and its reverse have mirrored positions.
+  std::vector<Index> mirrored(other.corners.size());
+  for (const Index loop : IndexRange{0, other.loopCount()}) {
+    const IndexRange corners = other.cornersOfLoop(loop);
+    for (const Index corner : corners) mirrored[corner] = corners.first + (corners.limit - 1 - corner);
+  }
+  const Index points = polyhedron.pointCount(), corners = polyhedron.cornerCount();
+  const Index loops = polyhedron.loopCount(), faces = polyhedron.faceCount();
+  polyhedron.points.insert(polyhedron.points.end(), other.points.begin(), other.points.end());
+  for (const Plane& plane : other.planes) polyhedron.planes.push_back(plane.reversed());
+  for (const Index at : indicesOf(other.corners)) {
+    const Index source = mirrored[at];
+    const Corner& original = other.corners[source];
+    const Index partner = original.partner == kNone ? kNone : mirrored[original.partner] + corners;
+    polyhedron.corners.push_back({other.to(source) + points, other.corners[at].next + corners, partner,
+                                  other.corners[at].face + faces, original.attribute});
   }
   for (const Index start : std::span(other.loopStarts).subspan(1)) polyhedron.loopStarts.push_back(start + corners);
   for (const Index start : std::span(other.faceStarts).subspan(1)) polyhedron.faceStarts.push_back(start + loops);

@@ -135,6 +135,8 @@ Polyhedron reversed(const Polyhedron& polyhedron);
 Polyhedron extract(const Polyhedron& polyhedron, std::span<const Index> faces);
 /// Adds the points and faces of `other` without looking at where they lie.
 void append(Polyhedron& polyhedron, const Polyhedron& other);
+/// The same as appending `reversed(other)`, without making that copy.
+void appendReversed(Polyhedron& polyhedron, const Polyhedron& other);
 
 /// The parallelepiped that three right-handed sides span from a corner. Face 0 holds the corner, `x` and `y`.
 Polyhedron makeBlock(const Vec3& corner, const Vec3& x, const Vec3& y, const Vec3& z);

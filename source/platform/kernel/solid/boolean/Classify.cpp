@@ -29,26 +29,27 @@ struct Vote {
 class Probe {
 public:
   /// `isTurnedInsideOut` if the Boolean turned the operand inside out.
-  Probe(const Polyhedron& operand, bool isTurnedInsideOut) : operand_(operand), isTurnedInsideOut_(isTurnedInsideOut) {}
+  Probe(OperandShape& operand, bool isTurnedInsideOut) : shape_(operand), isTurnedInsideOut_(isTurnedInsideOut) {}
 
   /// `kUnknown` for a point on the boundary.
   Side sideOf(const Vec3& point) {
+    const Polyhedron& operand = shape_.shape();
     if (farSide_ == Side::kUnknown) {
-      box_ = boundingBox(operand_).grown(kTolerance);
+      box_ = boundingBox(operand).grown(kTolerance);
       // The sign of a volume within the tolerance says nothing, as of a sliver that a cut leaves: then what the
       // Boolean did to the operand does.
-      const double size = volume(operand_);
-      const bool isInsideOut = std::abs(size) > kTolerance * area(operand_) / 2 ? size < 0 : isTurnedInsideOut_;
+      const double size = volume(operand);
+      const bool isInsideOut = std::abs(size) > kTolerance * area(operand) / 2 ? size < 0 : isTurnedInsideOut_;
       farSide_ = isInsideOut ? Side::kInside : Side::kOutside;
     }
     if (!box_.contains(point)) return farSide_;
-    if (!locator_) locator_.emplace(operand_, farSide_ == Side::kInside);
+    if (!locator_) locator_.emplace(operand, farSide_ == Side::kInside);
     const Place place = locator_->locate(point).place;
     return place == Place::kInside ? Side::kInside : place == Place::kOutside ? Side::kOutside : Side::kUnknown;
   }
 
 private:
-  const Polyhedron& operand_;
+  OperandShape& shape_;
   bool isTurnedInsideOut_;
   Box box_;
   Side farSide_ = Side::kUnknown;
@@ -57,11 +58,12 @@ private:
 
 class Classifier {
 public:
-  Classifier(const Workpiece& work, const Contacts& contacts, const Polyhedron& blank, const Polyhedron& tool,
+  Classifier(const Workpiece& work, const Contacts& contacts, const Polyhedron& blank, OperandShape& tool,
              bool isToolTurnedInsideOut)
       : work_(work),
         contacts_(contacts),
-        blank_(blank, false),
+        blankShape_(blank, false),
+        blank_(blankShape_, false),
         tool_(tool, isToolTurnedInsideOut),
         bundles_(work, work.looseCorners()),
         seamOf_(work.cornerCount(), kNone),
@@ -195,6 +197,7 @@ private:
 
   const Workpiece& work_;
   const Contacts& contacts_;
+  OperandShape blankShape_;
   Probe blank_;
   Probe tool_;
   Bundles bundles_;
@@ -208,8 +211,8 @@ private:
 
 }  // namespace
 
-std::vector<Side> classify(const Workpiece& work, const Contacts& contacts, const Polyhedron& blank,
-                           const Polyhedron& tool, bool isToolTurnedInsideOut) {
+std::vector<Side> classify(const Workpiece& work, const Contacts& contacts, const Polyhedron& blank, OperandShape& tool,
+                           bool isToolTurnedInsideOut) {
   return Classifier(work, contacts, blank, tool, isToolTurnedInsideOut).classify();
 }
 

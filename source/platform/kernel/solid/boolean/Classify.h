@@ -19,7 +19,7 @@ enum class Side : std::uint8_t {
 /// The side of each live face of a workpiece that has been split; `blank` and `tool` are what it was made from,
 /// `isToolTurnedInsideOut` if the tool is the inside-out image of the operand. Throws `Failure` when the evidence
 /// contradicts itself.
-std::vector<Side> classify(const Workpiece& work, const Contacts& contacts, const Polyhedron& blank,
-                           const Polyhedron& tool, bool isToolTurnedInsideOut);
+std::vector<Side> classify(const Workpiece& work, const Contacts& contacts, const Polyhedron& blank, OperandShape& tool,
+                           bool isToolTurnedInsideOut);
 
 }  // namespace solid

@@ -54,7 +54,7 @@ Polyhedron closed(Polyhedron welded) {
 
 Polyhedron closedSolid(const Polyhedron& operand, double tolerance) { return closed(weld(operand, tolerance)); }
 
-const Polyhedron& prepared(const Polyhedron& operand, bool turnsInsideOut, std::optional<Polyhedron>& copy) {
+const Polyhedron& prepared(const Polyhedron& operand, std::optional<Polyhedron>& copy) {
   // An operand that welding would leave as it is, such as a sound facet body, is taken as it is. Its faces lie in their
   // planes, so it needs no flattening either.
   if (!operand.isClean && (copy = weldUnlessWelded(operand, kTolerance))) {
@@ -62,7 +62,6 @@ const Polyhedron& prepared(const Polyhedron& operand, bool turnsInsideOut, std::
     if (!isFlat(*copy, kLargestWarp))
       copy = closedSolid(flattened(*copy, boundingBox(*copy), kLargestWarp), kTolerance);
   }
-  if (turnsInsideOut) copy = reversed(copy ? *copy : operand);
   return copy ? *copy : operand;
 }
 
@@ -77,7 +76,7 @@ Polyhedron shifted(Polyhedron polyhedron, const Vec3& shift) {
   return polyhedron;
 }
 
-Overlay makeOverlay(const Polyhedron& blank, const Polyhedron& tool, const Way& way, bool isToolTurnedInsideOut) {
+Overlay makeOverlay(const Polyhedron& blank, OperandShape& tool, const Way& way, bool isToolTurnedInsideOut) {
   Overlay overlay{Workpiece(blank, tool, way.tolerance * kTolerance)};
   Workpiece& work = overlay.work;
   Candidates candidates(work);
@@ -99,8 +98,8 @@ Overlay makeOverlay(const Polyhedron& blank, const Polyhedron& tool, const Way& 
 }  // namespace
 
 Attempts::Attempts(const Polyhedron& blank, const Polyhedron& tool, bool turnsToolInsideOut)
-    : blank_(prepared(blank, false, ownBlank_)),
-      tool_(prepared(tool, turnsToolInsideOut, ownTool_)),
+    : blank_(prepared(blank, ownBlank_)),
+      tool_(prepared(tool, ownTool_), turnsToolInsideOut),
       isToolTurnedInsideOut_(turnsToolInsideOut) {}
 
 bool Attempts::areExhausted() const { return count_ == std::size(kWays); }
@@ -109,8 +108,9 @@ Overlay Attempts::next() {
   const Way& way = kWays[count_++];
   const double tolerance = way.tolerance * kTolerance;
   if (count_ == 1) return makeOverlay(blank_, tool_, way, isToolTurnedInsideOut_);
-  const Polyhedron tool = shifted(refitted(tool_, blank_, tolerance), way.shift * kTolerance);
-  Overlay overlay = makeOverlay(refitted(blank_, tool_, tolerance), tool, way, isToolTurnedInsideOut_);
+  const Polyhedron tool = shifted(refitted(tool_.shape(), blank_, tolerance), way.shift * kTolerance);
+  OperandShape toolShape(tool, false);
+  Overlay overlay = makeOverlay(refitted(blank_, tool_.shape(), tolerance), toolShape, way, isToolTurnedInsideOut_);
   overlay.work.isDelicate = true;
   return overlay;
 }

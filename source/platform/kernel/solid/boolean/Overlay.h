@@ -33,7 +33,7 @@ private:
   std::optional<Polyhedron> ownBlank_;
   std::optional<Polyhedron> ownTool_;
   const Polyhedron& blank_;
-  const Polyhedron& tool_;
+  OperandShape tool_;
   bool isToolTurnedInsideOut_;
   Index count_ = 0;
 };

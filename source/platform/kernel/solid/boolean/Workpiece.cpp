@@ -2,8 +2,15 @@
 
 namespace solid {
 
-Workpiece::Workpiece(const Polyhedron& blank, const Polyhedron& tool, double workingTolerance)
+const Polyhedron& OperandShape::shape() {
+  if (!turnsInsideOut_) return source_;
+  if (!turned_) turned_ = reversed(source_);
+  return *turned_;
+}
+
+Workpiece::Workpiece(const Polyhedron& blank, const OperandShape& toolShape, double workingTolerance)
     : tolerance(workingTolerance), firstToolPoint(blank.pointCount()), firstToolFace(blank.faceCount()) {
+  const Polyhedron& tool = toolShape.source();
   // Room for every face to be replaced twice, so that the arrays seldom move.
   constexpr std::size_t kRoom = 3;
   points.reserve(2 * (blank.points.size() + tool.points.size()));
@@ -15,7 +22,11 @@ Workpiece::Workpiece(const Polyhedron& blank, const Polyhedron& tool, double wor
 
   Polyhedron::operator=(blank);
   adoptNewFaces(Operand::kBlank);
-  append(*this, tool);
+  if (toolShape.turnsInsideOut()) {
+    appendReversed(*this, tool);
+  } else {
+    append(*this, tool);
+  }
   adoptNewFaces(Operand::kTool);
 }
 

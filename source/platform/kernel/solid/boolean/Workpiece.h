@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "platform/kernel/solid/Polyhedron.h"
@@ -9,11 +10,28 @@ namespace solid {
 
 enum class Operand : std::uint8_t { kBlank, kTool };
 
+/// An operand as a Boolean takes it: as it is, or turned inside out. The workpiece takes it from its source either way,
+/// so the copy that is turned inside out is made only where it is asked for.
+class OperandShape {
+public:
+  OperandShape(const Polyhedron& source, bool turnsInsideOut) : source_(source), turnsInsideOut_(turnsInsideOut) {}
+
+  const Polyhedron& source() const { return source_; }
+  bool turnsInsideOut() const { return turnsInsideOut_; }
+  /// The shape itself. One that is turned inside out is copied on the first call.
+  const Polyhedron& shape();
+
+private:
+  const Polyhedron& source_;
+  bool turnsInsideOut_;
+  std::optional<Polyhedron> turned_;
+};
+
 /// Both operands of a Boolean in one polyhedron, the blank first. The stages never edit a face: they retire it and
 /// append what replaces it, so that every index stays good and untouched faces cost nothing until the last copy.
 struct Workpiece : Polyhedron {
   /// Both operands must be clean.
-  Workpiece(const Polyhedron& blank, const Polyhedron& tool, double workingTolerance);
+  Workpiece(const Polyhedron& blank, const OperandShape& tool, double workingTolerance);
 
   struct FaceState {
     Operand owner;

@@ -16,7 +16,7 @@ public:
   void drop() && {
     if (!findPassedVertices()) return;
     for (const Index loop : IndexRange{0, polyhedron_.loopCount()}) keepBends(loop);
-    polyhedron_ = rebuilt();
+    compact();
   }
 
 private:
@@ -78,31 +78,43 @@ private:
     return polyhedron_.corners[at].attribute;
   }
 
-  Polyhedron rebuilt() const {
-    Polyhedron result;
-    result.reserveLike(polyhedron_);
-    std::vector<Index> newPoint(polyhedron_.points.size()), newCorner(polyhedron_.corners.size());
+  /// Leaves out the needless vertices and the corners at them in place, rather than in a copy of the whole. What each
+  /// kept corner takes over from its run is found before anything moves; then each point and corner moves down.
+  void compact() {
+    std::vector<Index> newCorner(polyhedron_.corners.size(), kNone), attributes, partners;
+    for (const Index corner : indicesOf(polyhedron_.corners)) {
+      if (startsAtNeedless(corner)) continue;
+      const Index last = lastOfRun(corner);
+      newCorner[corner] = sizeOf(attributes);
+      attributes.push_back(last == corner ? polyhedron_.corners[corner].attribute : attributeOfRun(corner));
+      partners.push_back(polyhedron_.corners[last].partner);
+    }
+
+    std::vector<Index> newPoint(polyhedron_.points.size(), kNone);
+    Index keptPoints = 0;
     for (const Index point : indicesOf(newPoint)) {
-      if (isNeedless_[point] == 0) newPoint[point] = result.addPoint(polyhedron_.points[point]);
+      if (isNeedless_[point] != 0) continue;
+      newPoint[point] = keptPoints;
+      polyhedron_.points[keptPoints++] = polyhedron_.points[point];
     }
-    for (const Index face : polyhedron_.faces()) {
-      for (const Index loop : polyhedron_.loopsOf(face)) {
-        for (const Index corner : polyhedron_.cornersOfLoop(loop)) {
-          if (startsAtNeedless(corner)) continue;
-          const Index last = lastOfRun(corner);
-          const Attribute attribute = last == corner ? polyhedron_.corners[corner].attribute : attributeOfRun(corner);
-          newCorner[corner] = result.addCorner(newPoint[polyhedron_.from(corner)], attribute);
-          result.corners.back().partner = polyhedron_.corners[last].partner;
-        }
-        result.closeLoop();
+    polyhedron_.points.resize(keptPoints);
+
+    // A corner only ever moves down, so each is read before its place is taken.
+    Index kept = 0;
+    for (const Index loop : IndexRange{0, polyhedron_.loopCount()}) {
+      const IndexRange corners = polyhedron_.cornersOfLoop(loop);
+      polyhedron_.loopStarts[loop] = kept;
+      for (const Index corner : corners) {
+        if (startsAtNeedless(corner)) continue;
+        const Index partner = partners[kept] == kNone ? kNone : newCorner[partners[kept]];
+        const Corner moved{newPoint[polyhedron_.from(corner)], kept + 1, partner, polyhedron_.corners[corner].face,
+                           attributes[kept]};
+        polyhedron_.corners[kept++] = moved;
       }
-      result.closeFace(polyhedron_.planes[face]);
+      polyhedron_.corners[kept - 1].next = polyhedron_.loopStarts[loop];
     }
-    for (Corner& corner : result.corners) {
-      if (corner.partner != kNone) corner.partner = newCorner[corner.partner];
-    }
-    result.isClean = polyhedron_.isClean;
-    return result;
+    polyhedron_.loopStarts.back() = kept;
+    polyhedron_.corners.resize(kept);
   }
 
   Polyhedron& polyhedron_;

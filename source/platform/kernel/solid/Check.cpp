@@ -12,22 +12,31 @@
 namespace solid {
 namespace {
 
-/// The points in axes that follow the longest edge and its face. In these, the boxes of a turned body's faces are as
-/// tight as those of an upright one's; the long facets of a slanting pipe would otherwise all overlap.
-std::vector<Vec3> alignedPoints(const Polyhedron& polyhedron) {
-  Vec3 longest, normal;
-  for (const Index corner : indicesOf(polyhedron.corners)) {
-    const Vec3 step = polyhedron.segment(corner).direction();
-    if (squaredLength(step) <= squaredLength(longest)) continue;
-    longest = step;
-    normal = polyhedron.planes[polyhedron.corners[corner].face].normal;
+/// Axes that follow the longest edge and its face. In these, the boxes of a turned body's faces are as tight as those
+/// of an upright one's; the long facets of a slanting pipe would otherwise all overlap.
+class AlignedAxes {
+public:
+  explicit AlignedAxes(const Polyhedron& polyhedron) {
+    Vec3 longest, normal;
+    for (const Index corner : indicesOf(polyhedron.corners)) {
+      const Vec3 step = polyhedron.segment(corner).direction();
+      if (squaredLength(step) <= squaredLength(longest)) continue;
+      longest = step;
+      normal = polyhedron.planes[polyhedron.corners[corner].face].normal;
+    }
+    x_ = normalized(longest), y_ = normalized(cross(normal, x_)), z_ = cross(x_, y_);
+    isUsable_ = squaredLength(z_) > 0.5;
   }
-  const Vec3 x = normalized(longest), y = normalized(cross(normal, x)), z = cross(x, y);
-  std::vector<Vec3> points = polyhedron.points;
-  if (!(squaredLength(z) > 0.5)) return points;
-  for (Vec3& point : points) point = {dot(point, x), dot(point, y), dot(point, z)};
-  return points;
-}
+
+  /// The point in these axes, or as it is where they make no sense.
+  Vec3 operator()(const Vec3& point) const {
+    return isUsable_ ? Vec3{dot(point, x_), dot(point, y_), dot(point, z_)} : point;
+  }
+
+private:
+  Vec3 x_, y_, z_;
+  bool isUsable_;
+};
 
 class Checker {
 public:
@@ -122,18 +131,23 @@ private:
 
   void checkGeometry() {
     FaceFlaws flaws(polyhedron_, scrutiny_.margin);
-    const std::vector<Vec3> points = alignedPoints(polyhedron_);
-    std::vector<Box> boxes(polyhedron_.planes.size());
+    const AlignedAxes aligned(polyhedron_);
+    // The faces without flaws of their own that are looked at in pairs, in rising order, and their aligned boxes.
+    std::vector<Index> faces;
+    std::vector<Box> boxes;
     for (const Index face : polyhedron_.faces()) {
       if (!isScrutinized(faceBox(polyhedron_, face))) continue;
       if (const char* const flaw = flaws.findIn(face)) {
         report("face", face, flaw);
         continue;
       }
-      for (const Index corner : polyhedron_.cornersOfFace(face)) boxes[face].add(points[polyhedron_.from(corner)]);
-      boxes[face] = boxes[face].grown(kTolerance);
+      Box box;
+      for (const Index corner : polyhedron_.cornersOfFace(face)) box.add(aligned(polyhedron_.start(corner)));
+      faces.push_back(face);
+      boxes.push_back(box.grown(kTolerance));
     }
-    spatial::BoxTree(boxes).forEachPair([&](Index a, Index b) {
+    spatial::BoxTree(boxes).forEachPair([&](Index i, Index j) {
+      const Index a = faces[i], b = faces[j];
       if (const char* const flaw = flaws.findBetween(a, b)) {
         report("face", std::min(a, b), flaw + (" face " + std::to_string(std::max(a, b))));
       }

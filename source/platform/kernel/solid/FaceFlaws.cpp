@@ -82,16 +82,22 @@ Segment traceOn(const Plane& plane, const Polyhedron& polyhedron, Index face, co
 }  // namespace
 
 FaceFlaws::FaceFlaws(const Polyhedron& polyhedron, double margin)
-    : polyhedron_(polyhedron), margin_(margin), planes_(polyhedron.planes.size()), indexed_(polyhedron.planes.size()) {}
+    : polyhedron_(polyhedron), margin_(margin), slots_(polyhedron.planes.size(), kNone) {}
 
-const Plane& FaceFlaws::flattest(Index face) {
-  if (!planes_[face]) planes_[face] = flattestPlane(polyhedron_, face, margin_);
-  return *planes_[face];
+FaceFlaws::Facts& FaceFlaws::factsOf(Index face) {
+  if (slots_[face] == kNone) {
+    facts_.push_back({flattestPlane(polyhedron_, face, margin_), nullptr});
+    slots_[face] = sizeOf(facts_) - 1;
+  }
+  return facts_[slots_[face]];
 }
 
+const Plane& FaceFlaws::flattest(Index face) { return factsOf(face).plane; }
+
 const IndexedFace& FaceFlaws::indexed(Index face) {
-  if (!indexed_[face]) indexed_[face] = std::make_unique<IndexedFace>(polyhedron_, face, flattest(face).normal);
-  return *indexed_[face];
+  Facts& facts = factsOf(face);
+  if (!facts.indexed) facts.indexed = std::make_unique<IndexedFace>(polyhedron_, face, facts.plane.normal);
+  return *facts.indexed;
 }
 
 const char* FaceFlaws::findIn(Index face) {

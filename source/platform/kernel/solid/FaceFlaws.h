@@ -1,7 +1,7 @@
 #pragma once
 
+#include <deque>
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "platform/kernel/solid/IndexedFace.h"
@@ -29,10 +29,17 @@ private:
   bool foldsThrough(Index face, Index other);
   bool overlaps(Index face, Index other);
 
+  /// What is known of a face that is looked at: its flattest plane, and its index once that is needed.
+  struct Facts {
+    Plane plane;
+    std::unique_ptr<IndexedFace> indexed;  ///< made when first needed, which for most faces is never
+  };
+  Facts& factsOf(Index face);
+
   const Polyhedron& polyhedron_;
   double margin_;
-  std::vector<std::optional<Plane>> planes_;           ///< made when first needed, for the faces that are looked at
-  std::vector<std::unique_ptr<IndexedFace>> indexed_;  ///< made when first needed, which for most faces is never
+  std::vector<Index> slots_;  ///< where the facts of each face are, if it has been looked at
+  std::deque<Facts> facts_;   ///< a deque, so that what has been handed out stays where it is as more is added
   planar::Polygon flat_;
   std::vector<planar::Triangle> triangles_;
 };

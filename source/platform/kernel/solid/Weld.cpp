@@ -69,21 +69,29 @@ std::vector<Index> findStandIns(const std::vector<Vec3>& points, double toleranc
   return standIns;
 }
 
-/// A face so thin that its corners lie on its longest edge. Its neighbours are stitched to each other in its place.
+/// Whether a face with this area vector, and this squared length of its longest edge, is a needle: so thin that its
+/// corners lie on that edge. Its neighbours are stitched to each other in its place.
+bool isNeedleShaped(const Vec3& areaVector, double longestSquared, double width) {
+  return 4 * squaredLength(areaVector) <= longestSquared * width * width;
+}
+
 bool isNeedle(const Polyhedron& polyhedron, Index face, const Vec3& areaVector, double width) {
   double longest = 0;
   for (const Index corner : polyhedron.cornersOfFace(face)) {
     longest = std::max(longest, squaredLength(polyhedron.segment(corner).direction()));
   }
-  return 4 * squaredLength(areaVector) <= longest * width * width;
+  return isNeedleShaped(areaVector, longest, width);
+}
+
+/// Whether the face's own plane could be its plane at all.
+bool makesSense(const Plane& own, const Vec3& areaVector) {
+  return isFinite(own.root) && std::abs(squaredLength(own.normal) - 1) < 1e-12 && dot(own.normal, areaVector) > 0;
 }
 
 /// How far the face strays from its own plane, or `Box::kFar` if that plane is nonsense.
 double ownWarp(const Polyhedron& polyhedron, Index face, const Vec3& areaVector) {
   const Plane& own = polyhedron.planes[face];
-  const bool makesSense =
-      isFinite(own.root) && std::abs(squaredLength(own.normal) - 1) < 1e-12 && dot(own.normal, areaVector) > 0;
-  return makesSense ? warpOf(polyhedron, face, own) : Box::kFar;
+  return makesSense(own, areaVector) ? warpOf(polyhedron, face, own) : Box::kFar;
 }
 
 /// The face's own plane, unless that is nonsense or another fits better.
@@ -101,6 +109,23 @@ bool isSimple(const Polyhedron& polyhedron, Index face, std::vector<Index>& last
     if (std::exchange(lastFace[polyhedron.from(corner)], face) == face) return false;
   }
   return polyhedron.loopsOf(face).size() == 1;
+}
+
+/// Whether `tidied` would keep the face as it is, told by one walk round its corners: it is no needle, lies in its own
+/// plane but for a negligible distance, and is simple. `lastFace` is as for `isSimple`.
+bool keepsItsShape(const Polyhedron& polyhedron, Index face, double needleWidth, std::vector<Index>& lastFace) {
+  const Plane& own = polyhedron.planes[face];
+  double longest = 0, warp = 0;
+  bool isSimple = polyhedron.loopsOf(face).size() == 1;
+  for (const Index corner : polyhedron.cornersOfFace(face)) {
+    const Vec3& start = polyhedron.start(corner);
+    longest = std::max(longest, squaredLength(polyhedron.end(corner) - start));
+    warp = std::max(warp, std::abs(own.distanceTo(start)));
+    if (std::exchange(lastFace[polyhedron.from(corner)], face) == face) isSimple = false;
+  }
+  const Vec3 areaVector = faceAreaVector(polyhedron, face);
+  return isSimple && !isNeedleShaped(areaVector, longest, needleWidth) && makesSense(own, areaVector) &&
+         warp <= kNegligible;
 }
 
 /// Fits the planes, drops needles and unused points, and builds anew the faces that have holes, bridges, repeated
@@ -219,10 +244,7 @@ bool isWeldedAsItIs(const Polyhedron& polyhedron, std::span<const Index> standIn
   }
   std::vector<Index> lastFace(polyhedron.points.size(), kNone);
   for (const Index face : polyhedron.faces()) {
-    const Vec3 areaVector = faceAreaVector(polyhedron, face);
-    if (isNeedle(polyhedron, face, areaVector, tolerance) || !(ownWarp(polyhedron, face, areaVector) <= kNegligible) ||
-        !isSimple(polyhedron, face, lastFace))
-      return false;
+    if (!keepsItsShape(polyhedron, face, tolerance, lastFace)) return false;
   }
   return std::find(lastFace.begin(), lastFace.end(), kNone) == lastFace.end() && hasOnlyPartners(polyhedron);
 }

@@ -1,5 +1,6 @@
 #include "platform/kernel/solid/Boolean.h"
 
+#include <cmath>
 #include <optional>
 #include <utility>
 
@@ -29,17 +30,24 @@ Polyhedron verified(Polyhedron result, const Overlay& overlay) {
   return result;
 }
 
+/// Whether the solid is thinner than the tolerance, as a sliver that a Boolean may drop.
+bool enclosesNothing(const Polyhedron& solid) { return std::abs(volume(solid)) <= kTolerance * area(solid) / 2; }
+
 }  // namespace
 
 Polyhedron combine(const Polyhedron& blank, const Polyhedron& tool, Operation operation) {
-  return firstSuccess(Attempts(blank, tool, operation == Operation::kSubtract), [operation](Overlay& overlay) {
+  return firstSuccess(Attempts(blank, tool, operation == Operation::kSubtract), [&](Overlay& overlay) {
     Workpiece& work = overlay.work;
     // Turned inside out, an empty tool is all of space, which its faces cannot tell.
     const bool keepsAll = operation == Operation::kSubtract && work.firstToolPoint == work.pointCount();
     for (const Index face : work.faces()) {
       if (!keepsAll && !survives(operation, work.ownerOf(face), overlay.sides[face])) work.retire(face);
     }
-    return verified(assemble(work), overlay);
+    Polyhedron result = verified(assemble(work), overlay);
+    // A union holds both operands, so it comes out empty only where neither of them encloses anything.
+    if (operation == Operation::kUnite && result.faceCount() == 0 && !(enclosesNothing(blank) && enclosesNothing(tool)))
+      throw Failure("the union has lost its operands");
+    return result;
   });
 }
 

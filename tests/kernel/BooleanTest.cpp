@@ -21,6 +21,7 @@
 #include "platform/kernel/solid/Section.h"
 #include "platform/kernel/solid/Sweep.h"
 #include "platform/kernel/solid/Weld.h"
+#include "platform/kernel/solid/boolean/Flatten.h"
 
 namespace solid {
 namespace {
@@ -330,6 +331,20 @@ TEST(Weld, DropsNeedlesAndLeavesTheRimOfASheetOpen) {
   EXPECT_FALSE(open.isClean);
   EXPECT_EQ(open.pointCount(), 8U);
   EXPECT_THAT(open.corners, testing::Contains(testing::Field(&Corner::partner, kNone)).Times(4));
+}
+
+TEST(Flatten, KeepsTheCornersThatAWarpStacksInThePlane) {
+  // A cube whose top corner (2, 0, 2) has a twin just above it: seen along z, the two are one point. Cut into
+  // triangles, the top must still meet the front and the right side at both.
+  constexpr double kRise = 3 * kTolerance;
+  const Polyhedron cube = solidOf(
+      {{0, 0, 0}, {2, 0, 0}, {2, 2, 0}, {0, 2, 0}, {0, 0, 2}, {2, 0, 2}, {2, 0, 2 + kRise}, {2, 2, 2}, {0, 2, 2}},
+      {{0, 3, 2, 1}, {0, 1, 6, 5, 4}, {1, 2, 7, 6}, {4, 5, 6, 7, 8}, {2, 3, 8, 7}, {0, 4, 8, 3}});
+  ASSERT_TRUE(weld(cube).isClean);
+  const Polyhedron flat = weld(flattened(cube, boundingBox(cube), kTolerance / 4));
+  EXPECT_TRUE(flat.isClean);
+  EXPECT_EQ(flat.pointCount(), 9U);
+  EXPECT_NEAR(volume(flat), 8, 1e-5);
 }
 
 /// The same arrays, whatever the marks.

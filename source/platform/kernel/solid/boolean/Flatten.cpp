@@ -15,8 +15,10 @@ void addFaceLike(Polyhedron& result, const Polyhedron& original, Index face) {
   result.closeFace(original.planes[face]);
 }
 
+/// The triangles keep every corner of the face, even those that its warp stacks on one point of the projection: they
+/// lie apart in space, where a corner left out would leave the sides of its neighbours without partners.
 void addTrianglesOf(Polyhedron& result, const Polyhedron& original, Index face) {
-  for (const planar::Triangle& triangle : meshFace(original, face)) {
+  for (const planar::Triangle& triangle : meshFace(original, face, true)) {
     for (const Index side : indicesOf(triangle.corners)) {
       const Corner& corner = original.corners[triangle.corners[side]];
       result.addCorner(corner.point, triangle.onBoundary[side] ? corner.attribute : 0);

@@ -1,3 +1,5 @@
+#include <array>
+
 #include "Tessmark/construct/IndexedFaces.h"
 #include "Tessmark/construct/Polygons.h"
 #include "Tessmark/core/topology/SurfaceImpl.h"
@@ -295,6 +297,34 @@ TEST(IndexedFaces, TakesFlagsColoursAndSurfacesAsFarAsTheyGo) {
   }
   EXPECT_THAT(flags, testing::ElementsAre(1, 0, 0, 0, 2, 0, 0));
   EXPECT_THAT(colors, testing::ElementsAre(0, 7, 0, 0, 0, 0, 0));
+}
+
+TEST(IndexedFaces, PairsEdgesAsTheWholeBodyDoes) {
+  // Two cubes that share an edge, and an open fin of two triangles whose common edge runs the same way on both: rings
+  // of one, two and four half-edges, paired from the lists as they would be from the entities.
+  IndexedFaces lists;
+  lists.points = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {0, 0, 1}, {1, 0, 1}, {1, 1, 1}, {0, 1, 1}, {2, 1, 0},
+                  {2, 2, 0}, {1, 2, 0}, {2, 1, 1}, {2, 2, 1}, {1, 2, 1}, {5, 0, 0}, {6, 0, 0}, {5, 1, 0}, {5, 0, 1}};
+  for (const std::array<std::int32_t, 8>& c : {std::array{0, 1, 2, 3, 4, 5, 6, 7}, {2, 8, 9, 10, 6, 11, 12, 13}}) {
+    lists.loops.insert(lists.loops.end(),
+                       {4, c[0], c[3], c[2], c[1], 4, c[4], c[5], c[6], c[7], 4, c[0], c[1], c[5], c[4],
+                        4, c[1], c[2], c[6], c[5], 4, c[2], c[3], c[7], c[6], 4, c[3], c[0], c[4], c[7]});
+  }
+  lists.loops.insert(lists.loops.end(), {3, 14, 15, 16, 3, 14, 15, 17});
+  Body body = buildBodyFromIndexedFaces(std::move(lists));
+  EXPECT_TRUE(isWellConnected(body, Boundary::kMayBeOpen));
+
+  const auto links = [&] {
+    std::vector<std::pair<const Edge*, const Edge*>> all;
+    for (const Edge& edge : edges(body)) all.emplace_back(edge.partner(), edge.ringNext());
+    return all;
+  };
+  const auto paired = links();
+  const int edgeCount = body.edgeCount();
+  body.data().setPartnerEdges();
+  EXPECT_EQ(links(), paired);
+  EXPECT_EQ(body.edgeCount(), edgeCount);
+  EXPECT_EQ(edgeCount, 54);
 }
 
 TEST(FaceFromPolygon, ReplacesTheBodyByTheFlattenedCorners) {

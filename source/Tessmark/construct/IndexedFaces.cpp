@@ -7,6 +7,7 @@
 
 #include "Tessmark/core/editing/VertexMerging.h"
 #include "Tessmark/core/topology/Creation.h"
+#include "Tessmark/core/topology/Rings.h"
 #include "Tessmark/core/topology/VertexGrid.h"
 #include "platform/kxbase/KxArray.h"
 
@@ -44,11 +45,31 @@ public:
         readFace();
       }
     }
+    faceStarts_.push_back(edges_.size());
     // Told from the lists, which costs less than a pass over the entities: a vertex that coincides with another, an
     // edge that ends where it starts, or a vertex that no edge uses.
     const bool needsMerging = hasCollapsedEdge_ || std::find(isUsed_.begin(), isUsed_.end(), false) != isUsed_.end() ||
                               hasCoincidentVertices(vertices_, mergeTolerance);
     return {body_, needsMerging};
+  }
+
+  /// Pairs the edges of the body as read, from the numbers of their vertices, which must all differ.
+  void setPartnerEdges() {
+    // Each face is linked right after the first, so `edges(body)` runs through the faces first, last, ..., second.
+    std::vector<Edge*> edges;
+    std::vector<EdgeEnds> ends;
+    edges.reserve(edges_.size());
+    ends.reserve(edges_.size());
+    const auto addFace = [&](std::size_t face) {
+      for (std::size_t edge = faceStarts_[face]; edge < faceStarts_[face + 1]; ++edge) {
+        edges.push_back(edges_[edge]);
+        ends.push_back(ends_[edge]);
+      }
+    };
+    const std::size_t faceCount = faceStarts_.size() - 1;
+    if (faceCount > 0) addFace(0);
+    for (std::size_t face = faceCount; face > 1; --face) addFace(face - 1);
+    setPartnerEdgesByNumber(body_.data(), edges, ends, vertices_.size());
   }
 
 private:
@@ -70,6 +91,7 @@ private:
   void readFace() {
     const auto number = static_cast<std::size_t>(body_.data().faceCount);
     Face& face = *createFace(&body_);
+    faceStarts_.push_back(edges_.size());
     FaceLoop* loop = &face.data().outerLoop();
     readLoop(*loop);
     while (!unread_.empty() && unread_.front() < 0) {
@@ -90,7 +112,10 @@ private:
       const std::int32_t corner = corners[i];
       Edge& edge = *createEdgeInLoop(loop, checkedAt(vertices_, corner));
       isUsed_[static_cast<std::size_t>(corner)] = true;
-      hasCollapsedEdge_ |= corner == corners[(i + 1) % corners.size()];
+      const std::int32_t end = corners[(i + 1) % corners.size()];
+      hasCollapsedEdge_ |= corner == end;
+      edges_.push_back(&edge);
+      ends_.push_back({corner, end});
       edge.setFlags(static_cast<std::uint32_t>(entryOr(input_.edgeFlags, edgeNumber_, 0)));
       edge.setColor(entryOr(input_.edgeColors, edgeNumber_, 0));
       edge.setPartner(nullptr);
@@ -105,6 +130,10 @@ private:
   std::size_t edgeNumber_ = 0;
   std::vector<Vertex*> vertices_;
   std::vector<bool> isUsed_;  // by vertex
+  // By edge, in the order of creation, and where the edges of each face begin, with the end of the last one.
+  std::vector<Edge*> edges_;
+  std::vector<EdgeEnds> ends_;
+  std::vector<std::size_t> faceStarts_;
   bool hasCollapsedEdge_ = false;
   Body body_;
 };
@@ -112,9 +141,14 @@ private:
 }  // namespace
 
 Body buildBodyFromIndexedFaces(IndexedFaces input) {
-  auto [body, needsMerging] = IndexedFaceReader(input).read(input.mergeTolerance);
-  if (needsMerging) mergeCoincidentVertices(body, input.mergeTolerance);
-  body.data().setPartnerEdges();
+  IndexedFaceReader reader(input);
+  auto [body, needsMerging] = reader.read(input.mergeTolerance);
+  if (needsMerging) {
+    mergeCoincidentVertices(body, input.mergeTolerance);
+    body.data().setPartnerEdges();
+  } else {
+    reader.setPartnerEdges();
+  }
   return body;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <numbers>
+#include <numeric>
 #include <vector>
 
 #include "Tessmark/core/topology/Creation.h"
@@ -169,6 +170,59 @@ void BodyData::setPartnerEdges() {
   // The hubs go last filed first, so that the edges filed last are sorted while they are still in the cache. Each hub's
   // rings are its own, so the order shows nowhere in the result either.
   for (auto hub = hubs.rbegin(); hub != hubs.rend(); ++hub) buildRingsAt(**hub);
+}
+
+void setPartnerEdgesByNumber(BodyData& body, std::span<Edge* const> edges, std::span<const EdgeEnds> ends,
+                             std::size_t vertexCount) {
+  // The steps above, on numbers: each half-edge is filed under the smaller of its two vertices, and those of a hub are
+  // grouped by their other end. Both keep the order of `edges`, so each ring runs in that order, as it does there.
+  using Number = std::int32_t;  // of an edge, in `edges`
+  constexpr Number kNone = -1;
+  const auto hubOf = [&](std::size_t edge) -> std::size_t { return std::min(ends[edge].start, ends[edge].end); };
+  const auto otherEndOf = [&](std::size_t edge) -> std::size_t { return std::max(ends[edge].start, ends[edge].end); };
+
+  // The edges filed under a hub are `filed[hubStarts[hub]]` up to `filed[hubStarts[hub + 1]]`.
+  std::vector<Number> hubStarts(vertexCount + 1, 0);
+  for (std::size_t edge = 0; edge < edges.size(); ++edge) ++hubStarts[hubOf(edge) + 1];
+  std::partial_sum(hubStarts.begin(), hubStarts.end(), hubStarts.begin());
+  std::vector<Number> filed(edges.size()), filling(hubStarts.begin(), hubStarts.end() - 1);
+  for (std::size_t edge = 0; edge < edges.size(); ++edge) filed[filling[hubOf(edge)]++] = static_cast<Number>(edge);
+
+  std::vector<Number> ringNext(edges.size()), partner(edges.size(), kNone), pairedByAngle;
+  std::vector<Number> ringFirst(vertexCount, kNone), ringLast(vertexCount, kNone);  // by the other end, within a hub
+  for (std::size_t hub = 0; hub < vertexCount; ++hub) {
+    const std::span<const Number> hubEdges(filed.data() + hubStarts[hub], filed.data() + hubStarts[hub + 1]);
+    for (const Number edge : hubEdges) {
+      const std::size_t other = otherEndOf(edge);
+      if (ringFirst[other] == kNone) {
+        ringFirst[other] = edge;
+      } else {
+        ringNext[ringLast[other]] = edge;
+      }
+      ringLast[other] = edge;
+    }
+    for (const Number edge : hubEdges) {
+      const std::size_t other = otherEndOf(edge);
+      if (ringFirst[other] != edge) continue;
+      ringFirst[other] = kNone;
+      const Number last = ringLast[other];
+      ringNext[last] = edge;
+      // Paired as `closeRing` pairs them.
+      if (ringNext[edge] == last && ends[last].start != ends[edge].start) {
+        partner[edge] = last;
+        partner[last] = edge;
+      } else {
+        pairedByAngle.push_back(edge);
+      }
+    }
+  }
+
+  for (std::size_t edge = 0; edge < edges.size(); ++edge) {
+    edges[edge]->setRingNext(edges[ringNext[edge]]);
+    edges[edge]->setPartner(partner[edge] == kNone ? nullptr : edges[partner[edge]]);
+  }
+  for (const Number edge : pairedByAngle) pairPartnerEdgesByAngle(*edges[edge]);
+  body.edgeCount = static_cast<std::int32_t>(edges.size());
 }
 
 }  // namespace Tolvar

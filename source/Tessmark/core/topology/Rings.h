@@ -1,9 +1,14 @@
 /// The rings of half-edges between two vertices, and the choice of partners within them.
 #pragma once
 
+#include <cstdint>
+#include <span>
+
 #include "Tessmark/core/topology/EntityImpl.h"
 
 namespace Tolvar {
+
+class BodyData;
 
 inline void makePartners(Edge& first, Edge& second) {
   first.setPartner(&second);
@@ -20,6 +25,18 @@ double wedgeAngle(const Edge& edge, const Face& other);
 /// become partners, and so on while there are both; of equal wedges the first in ring order wins. The others are left
 /// with a null partner.
 void pairPartnerEdgesByAngle(Edge& edge);
+
+/// The numbers of the two vertices of a half-edge.
+struct EdgeEnds {
+  std::int32_t start;
+  std::int32_t end;
+};
+
+/// Does what `BodyData::setPartnerEdges` does, for a body whose vertices are numbered below `vertexCount`: `edges` are
+/// all its half-edges in the order of `edges(body)`, and `ends` their vertices, which differ. The edges are grouped
+/// by these numbers, so the entities are walked once, in that order, and not hub by hub.
+void setPartnerEdgesByNumber(BodyData& body, std::span<Edge* const> edges, std::span<const EdgeEnds> ends,
+                             std::size_t vertexCount);
 
 /// Leaves the edge alone in its ring. Returns the edge that followed it there, or null if there was no other.
 Edge* leaveRing(Edge& edge);

@@ -260,6 +260,27 @@ TEST(Boolean, AnInvalidOperandCountsAsEmpty) {
   EXPECT_TRUE((Body() - cubeAt(0)).isNull());
 }
 
+TEST(Boolean, AFaultInTheLastFaceOfAnOperandLeavesItAsItWas) {
+  // The check stops at the fault, part way through the conversion of the operand.
+  for (const bool isBlankBroken : {true, false}) {
+    SCOPED_TRACE(isBlankBroken ? "blank" : "tool");
+    Body blank = cubeAt(0), tool = cubeAt(1, 3);
+    Face* last = nullptr;
+    for (Face& face : faces(isBlankBroken ? blank : tool)) last = &face;
+    Edge& edge = *last->edgeLoop();
+    Edge* const partner = edge.partner();
+    edge.setPartner(edge.next());
+    const support::LogCapture log;
+    EXPECT_DOUBLE_EQ(blank.boolOper(tool, kUnion, false, nullptr, true).volume(), isBlankBroken ? 27 : 8);
+    EXPECT_THAT(log.text(),
+                HasSubstr(isBlankBroken ? "The input blank body is invalid" : "The input tool body is invalid"));
+
+    edge.setPartner(partner);
+    EXPECT_TRUE(support::isWellConnected(blank) && support::isWellConnected(tool));
+    EXPECT_NEAR((blank + tool).volume(), 8 + 27 - 1, 1e-9);
+  }
+}
+
 TEST(Boolean, AnOpenOperandFailsWithItsErrorLine) {
   Body open = cubeAt(0);
   open.deleteFace(open.faceList());

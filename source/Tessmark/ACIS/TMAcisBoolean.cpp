@@ -4,6 +4,8 @@
 
 #include "Tessmark/ACIS/TMAcisBodyImpl.h"
 #include "Tessmark/ACIS/TMAcisErrors.h"
+#include "Tessmark/ACIS/TMAcisFromFacets.h"
+#include "Tessmark/core/editing/Validity.h"
 #include "Tessmark/core/topology/BodyData.h"
 #include "platform/kernel/api/BodyApi.h"
 #include "platform/kernel/api/BooleanApi.h"
@@ -20,6 +22,20 @@ constexpr int kQuickCheckLevel = 20;
 constexpr int kFullCheckLevel = 70;
 
 const void* firstFaceOf(const Body& body) { return body.faceList(); }
+
+/// `body.isValid(-1)`, after which a valid body has its twin. Where that checks the loops and partners only, the check
+/// and the twin come from one walk over the body.
+bool isValidWithTwin(const Body& body) {
+  if (body.isNull() || body.data().twin || getValidityCheckingLevel() != kFacetCheckLevel) {
+    const bool isValid = body.isValid(-1);
+    if (isValid) acisTwinOf(body);
+    return isValid;
+  }
+  std::unique_ptr<BODY> twin = consistentBodyToAcis(body);
+  if (!twin) return false;
+  body.data().twin.reset(new AcisBody(std::move(twin)));
+  return true;
+}
 
 /// The Boolean when at least one operand is not valid.
 Body withInvalidOperand(Body& blank, bool isBlankValid, Body& tool, bool isToolValid, int type, bool keepInputs) {
@@ -47,10 +63,9 @@ int acisBoolType(BoolOperType type) {
 }
 
 Body acisBoolean(Body& blank, Body& tool, BoolOperType type, bool keepInputs) {
-  // Each twin is made right after its body's check, while the body is still in the cache.
-  const bool isBlankValid = blank.isValid(-1);
-  if (isBlankValid) acisTwinOf(blank);
-  const bool isToolValid = tool.isValid(-1);
+  // Each twin is made with its body's check. The tool needs none when the blank has failed.
+  const bool isBlankValid = isValidWithTwin(blank);
+  const bool isToolValid = isBlankValid ? isValidWithTwin(tool) : tool.isValid(-1);
   if (!isBlankValid || !isToolValid) {
     return withInvalidOperand(blank, isBlankValid, tool, isToolValid, acisBoolType(type), keepInputs);
   }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Tessmark/ACIS/TMAcisGeometry.h"
+#include "Tessmark/core/editing/Validity.h"
 #include "Tessmark/core/topology/Traversal.h"
 
 namespace Tolvar {
@@ -93,6 +94,15 @@ private:
 std::unique_ptr<BODY> bodyToAcis(const Body& body) {
   Flattener flattener(body.vertexCount(), body.data().edgeCount, body.faceCount(), Pairing::kPartners);
   for (const Face& face : faces(body)) flattener.add(face);
+  return flattener.finish();
+}
+
+std::unique_ptr<BODY> consistentBodyToAcis(const Body& body) {
+  Flattener flattener(body.vertexCount(), body.data().edgeCount, body.faceCount(), Pairing::kPartners);
+  for (const Face& face : faces(body)) {
+    if (findInconsistency(face)) return nullptr;
+    flattener.add(face);
+  }
   return flattener.finish();
 }
 

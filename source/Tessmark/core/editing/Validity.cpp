@@ -8,7 +8,7 @@ namespace Tolvar {
 namespace {
 
 constexpr int kNoCheck = 0;
-constexpr int kFacetCheck = 1;
+constexpr int kFacetCheck = kFacetCheckLevel;
 constexpr int kKernelCheck = 2;
 
 int gValidityCheckingLevel = kFacetCheck;
@@ -48,10 +48,14 @@ int getValidityCheckingLevel() { return gValidityCheckingLevel; }
 
 const char* findInconsistency(const Body& body) {
   for (const Face& face : faces(body)) {
-    if (const char* fault = findLoopFault(face)) return fault;
-    if (const char* fault = findPartnerFault(face)) return fault;
+    if (const char* fault = findInconsistency(face)) return fault;
   }
   return nullptr;
+}
+
+const char* findInconsistency(const Face& face) {
+  if (const char* fault = findLoopFault(face)) return fault;
+  return findPartnerFault(face);
 }
 
 bool Body::isValid(int level) const {

@@ -13,13 +13,25 @@ constexpr int kKernelCheck = 2;
 
 int gValidityCheckingLevel = kFacetCheck;
 
+/// The vector area of the face's outline. A face of that loop alone that has no plane yet takes it from the same sums.
+KxGeVector3d outlineNormal(FaceData& data) {
+  const Edge* const outline = data.outerLoop().firstEdge;
+  if (data.hasPlane() || data.hasHoles() || !outline->vertex()) return loopNormal(outline);
+  const LoopSums outlineSums = sumsOfLoop(*outline);
+  FaceSums faceSums;
+  faceSums.add(outlineSums);
+  data.setPlane(faceSums);
+  return outlineSums.vectorArea();
+}
+
 const char* findLoopFault(const Face& face) {
   const Edge* const outline = face.data().outerLoop().firstEdge;
   if (!outline) return "Body internal consistence check failed: empty face in body";
 
   // An area that is not a number passes neither test.
+  const KxGeVector3d outlineArea = outlineNormal(face.data());
   const KxGeVector3d& normal = normalOf(face);
-  if (!(loopNormal(outline).dotProduct(normal) >= 0))
+  if (!(outlineArea.dotProduct(normal) >= 0))
     return "Body internal consistence check failed: Wrong outer loop orientation";
   for (const FaceLoop& hole : holes(face))
     if (!(loopNormal(hole.firstEdge).dotProduct(normal) < 0))

@@ -8,13 +8,13 @@ namespace {
 
 bool hasCorners(const Edge* firstEdge) { return firstEdge && firstEdge->vertex(); }
 
-LoopSums sumsOf(const Edge& first) {
-  LoopSums sums(first.point());
-  for (const Edge* edge = first.next(); edge && edge != &first; edge = edge->next()) sums.add(edge->point());
+}  // namespace
+
+LoopSums sumsOfLoop(const Edge& firstEdge) {
+  LoopSums sums(firstEdge.point());
+  for (const Edge* edge = firstEdge.next(); edge && edge != &firstEdge; edge = edge->next()) sums.add(edge->point());
   return sums;
 }
-
-}  // namespace
 
 int FaceData::loopCount() const { return countOf(loops(*outerLoop_.face)); }
 
@@ -88,7 +88,7 @@ void FaceData::clearEdgeLinks() {
 void FaceData::computePlane() {
   FaceSums sums;
   for (const FaceLoop& loop : loops(*outerLoop_.face)) {
-    if (hasCorners(loop.firstEdge)) sums.add(sumsOf(*loop.firstEdge));
+    if (hasCorners(loop.firstEdge)) sums.add(sumsOfLoop(*loop.firstEdge));
   }
   setPlane(sums);
 }
@@ -106,7 +106,7 @@ void FaceData::copyPlaneFrom(const FaceData& other) {
 }
 
 KxGeVector3d loopNormal(const Edge* firstEdge) {
-  return hasCorners(firstEdge) ? sumsOf(*firstEdge).vectorArea() : KxGeVector3d::kIdentity;
+  return hasCorners(firstEdge) ? sumsOfLoop(*firstEdge).vectorArea() : KxGeVector3d::kIdentity;
 }
 
 void replaceLoopEdge(const Edge& old, Edge* heir) {

@@ -147,6 +147,9 @@ private:
   int cornerCount_ = 0;
 };
 
+/// The sums over the loop of this edge, which has a vertex, as `FaceData::computePlane` takes them.
+LoopSums sumsOfLoop(const Edge& firstEdge);
+
 /// The vector area of the loop of this edge: as long as the area, and pointing to where the loop is seen
 /// counter-clockwise. Zero for a null edge and for one without vertex.
 KxGeVector3d loopNormal(const Edge* firstEdge);

@@ -31,7 +31,11 @@ bool hasCoincidentVertices(const std::vector<Vertex*>& vertices, double toleranc
 
 class IndexedFaceReader {
 public:
-  explicit IndexedFaceReader(IndexedFaces& input) : input_(input), unread_(input.loops) {}
+  explicit IndexedFaceReader(IndexedFaces& input) : input_(input), unread_(input.loops) {
+    // Each loop takes one entry more than it has corners.
+    edges_.reserve(input.loops.size());
+    ends_.reserve(input.loops.size());
+  }
 
   /// The body, and whether `mergeCoincidentVertices` would find anything to do in it.
   std::pair<Body, bool> read(double mergeTolerance) {
@@ -56,20 +60,19 @@ public:
   /// Pairs the edges of the body as read, from the numbers of their vertices, which must all differ.
   void setPartnerEdges() {
     // Each face is linked right after the first, so `edges(body)` runs through the faces first, last, ..., second.
-    std::vector<Edge*> edges;
-    std::vector<EdgeEnds> ends;
-    edges.reserve(edges_.size());
-    ends.reserve(edges_.size());
-    const auto addFace = [&](std::size_t face) {
-      for (std::size_t edge = faceStarts_[face]; edge < faceStarts_[face + 1]; ++edge) {
-        edges.push_back(edges_[edge]);
-        ends.push_back(ends_[edge]);
-      }
+    // Turning round all edges after the first face's, then those of each face, gives that order.
+    const auto reverse = [&](std::size_t from, std::size_t to) {
+      std::reverse(edges_.begin() + from, edges_.begin() + to);
+      std::reverse(ends_.begin() + from, ends_.begin() + to);
     };
     const std::size_t faceCount = faceStarts_.size() - 1;
-    if (faceCount > 0) addFace(0);
-    for (std::size_t face = faceCount; face > 1; --face) addFace(face - 1);
-    setPartnerEdgesByNumber(body_.data(), edges, ends, vertices_.size());
+    if (faceCount > 1) {
+      const std::size_t afterFirst = faceStarts_[1], end = edges_.size();
+      reverse(afterFirst, end);
+      for (std::size_t face = 1; face < faceCount; ++face)
+        reverse(afterFirst + end - faceStarts_[face + 1], afterFirst + end - faceStarts_[face]);
+    }
+    setPartnerEdgesByNumber(body_.data(), edges_, ends_, vertices_.size());
   }
 
 private:
@@ -130,7 +133,8 @@ private:
   std::size_t edgeNumber_ = 0;
   std::vector<Vertex*> vertices_;
   std::vector<bool> isUsed_;  // by vertex
-  // By edge, in the order of creation, and where the edges of each face begin, with the end of the last one.
+  // By edge, in the order of creation, and where the edges of each face begin, with the end of the last one. The edges
+  // are put in the order of the body's list to be paired.
   std::vector<Edge*> edges_;
   std::vector<EdgeEnds> ends_;
   std::vector<std::size_t> faceStarts_;

@@ -153,12 +153,17 @@ void fillBody(const BODY& source, Body& body) {
   std::vector<FaceSums> sums;
   sums.reserve(source.shape().faces().size());
   for (const Index face : source.shape().faces()) sums.push_back(unflattener.sumsOf(face));
+  const std::vector<Index> order = facesByArea(sums);
+  // Gathered in that order in a loop of their own, whose reads from all over the list do not wait for each other.
+  std::vector<FaceSums> sortedSums;
+  sortedSums.reserve(order.size());
+  for (const Index index : order) sortedSums.push_back(sums[index]);
   std::vector<Face*> sorted;
   sorted.reserve(sums.size());
-  for (const Index index : facesByArea(sums)) {
-    Face& face = unflattener.addFace(index);
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    Face& face = unflattener.addFace(order[i]);
     // The plane that the sort would have left, from the sums that the sort was made by.
-    face.data().setPlane(sums[index]);
+    face.data().setPlane(sortedSums[i]);
     sorted.push_back(&face);
   }
   unflattener.copyPartners();

@@ -13,8 +13,11 @@ constexpr int kKernelCheck = 2;
 
 int gValidityCheckingLevel = kFacetCheck;
 
+// The steps are inline: the check of a body and that of one face both use them, and a call for each face would cost
+// about as much as a step.
+
 /// The vector area of the face's outline. A face of that loop alone that has no plane yet takes it from the same sums.
-KxGeVector3d outlineNormal(FaceData& data) {
+inline KxGeVector3d outlineNormal(FaceData& data) {
   const Edge* const outline = data.outerLoop().firstEdge;
   if (data.hasPlane() || data.hasHoles() || !outline->vertex()) return loopNormal(outline);
   const LoopSums outlineSums = sumsOfLoop(*outline);
@@ -24,7 +27,7 @@ KxGeVector3d outlineNormal(FaceData& data) {
   return outlineSums.vectorArea();
 }
 
-const char* findLoopFault(const Face& face) {
+inline const char* findLoopFault(const Face& face) {
   const Edge* const outline = face.data().outerLoop().firstEdge;
   if (!outline) return "Body internal consistence check failed: empty face in body";
 
@@ -39,7 +42,7 @@ const char* findLoopFault(const Face& face) {
   return nullptr;
 }
 
-const char* findPartnerFault(const Face& face) {
+inline const char* findPartnerFault(const Face& face) {
   for (const Edge& edge : edges(face)) {
     const Edge* const partner = edge.realPartner();
     if (!partner) continue;
@@ -60,7 +63,8 @@ int getValidityCheckingLevel() { return gValidityCheckingLevel; }
 
 const char* findInconsistency(const Body& body) {
   for (const Face& face : faces(body)) {
-    if (const char* fault = findInconsistency(face)) return fault;
+    if (const char* fault = findLoopFault(face)) return fault;
+    if (const char* fault = findPartnerFault(face)) return fault;
   }
   return nullptr;
 }

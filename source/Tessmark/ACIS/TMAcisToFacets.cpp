@@ -154,18 +154,12 @@ void fillBody(const BODY& source, Body& body) {
   sums.reserve(source.shape().faces().size());
   for (const Index face : source.shape().faces()) sums.push_back(unflattener.sumsOf(face));
   const std::vector<Index> order = facesByArea(sums);
-  // Gathered in that order in a loop of their own, whose reads from all over the list do not wait for each other.
-  std::vector<FaceSums> sortedSums;
-  sortedSums.reserve(order.size());
-  for (const Index index : order) sortedSums.push_back(sums[index]);
   std::vector<Face*> sorted;
-  sorted.reserve(sums.size());
-  for (std::size_t i = 0; i < order.size(); ++i) {
-    Face& face = unflattener.addFace(order[i]);
-    // The plane that the sort would have left, from the sums that the sort was made by.
-    face.data().setPlane(sortedSums[i]);
-    sorted.push_back(&face);
-  }
+  sorted.reserve(order.size());
+  for (const Index index : order) sorted.push_back(&unflattener.addFace(index));
+  // The planes that the sort would have left, from the sums that it was made by. They are set in a loop of their own,
+  // whose reads from all over the sums do not wait for each other.
+  for (std::size_t i = 0; i < order.size(); ++i) sorted[i]->data().setPlane(sums[order[i]]);
   unflattener.copyPartners();
   body.data().setFaces(sorted);
 }

@@ -60,19 +60,13 @@ public:
   /// Pairs the edges of the body as read, from the numbers of their vertices, which must all differ.
   void setPartnerEdges() {
     // Each face is linked right after the first, so `edges(body)` runs through the faces first, last, ..., second.
-    // Turning round all edges after the first face's, then those of each face, gives that order.
-    const auto reverse = [&](std::size_t from, std::size_t to) {
-      std::reverse(edges_.begin() + from, edges_.begin() + to);
-      std::reverse(ends_.begin() + from, ends_.begin() + to);
-    };
+    std::vector<EdgeRun> listed;
     const std::size_t faceCount = faceStarts_.size() - 1;
-    if (faceCount > 1) {
-      const std::size_t afterFirst = faceStarts_[1], end = edges_.size();
-      reverse(afterFirst, end);
-      for (std::size_t face = 1; face < faceCount; ++face)
-        reverse(afterFirst + end - faceStarts_[face + 1], afterFirst + end - faceStarts_[face]);
-    }
-    setPartnerEdgesByNumber(body_.data(), edges_, ends_, vertices_.size());
+    listed.reserve(faceCount);
+    const auto list = [&](std::size_t face) { listed.push_back({faceStarts_[face], faceStarts_[face + 1]}); };
+    if (faceCount > 0) list(0);
+    for (std::size_t face = faceCount; face > 1; --face) list(face - 1);
+    setPartnerEdgesByNumber(body_.data(), edges_, ends_, listed, vertices_.size());
   }
 
 private:
@@ -133,8 +127,7 @@ private:
   std::size_t edgeNumber_ = 0;
   std::vector<Vertex*> vertices_;
   std::vector<bool> isUsed_;  // by vertex
-  // By edge, in the order of creation, and where the edges of each face begin, with the end of the last one. The edges
-  // are put in the order of the body's list to be paired.
+  // By edge, in the order of creation, and where the edges of each face begin, with the end of the last one.
   std::vector<Edge*> edges_;
   std::vector<EdgeEnds> ends_;
   std::vector<std::size_t> faceStarts_;

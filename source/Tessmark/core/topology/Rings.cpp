@@ -173,9 +173,10 @@ void BodyData::setPartnerEdges() {
 }
 
 void setPartnerEdgesByNumber(BodyData& body, std::span<Edge* const> edges, std::span<const EdgeEnds> ends,
-                             std::size_t vertexCount) {
+                             std::span<const EdgeRun> listed, std::size_t vertexCount) {
   // The steps above, on numbers: each half-edge is filed under the smaller of its two vertices, and those of a hub are
-  // grouped by their other end. Both keep the order of `edges`, so each ring runs in that order, as it does there.
+  // grouped by their other end. Both keep the order of the body's list, so each ring runs in that order, as it does
+  // there.
   using Number = std::int32_t;  // of an edge, in `edges`
   constexpr Number kNone = -1;
   const auto hubOf = [&](std::size_t edge) -> std::size_t { return std::min(ends[edge].start, ends[edge].end); };
@@ -186,7 +187,10 @@ void setPartnerEdgesByNumber(BodyData& body, std::span<Edge* const> edges, std::
   for (std::size_t edge = 0; edge < edges.size(); ++edge) ++hubStarts[hubOf(edge) + 1];
   std::partial_sum(hubStarts.begin(), hubStarts.end(), hubStarts.begin());
   std::vector<Number> filed(edges.size()), filling(hubStarts.begin(), hubStarts.end() - 1);
-  for (std::size_t edge = 0; edge < edges.size(); ++edge) filed[filling[hubOf(edge)]++] = static_cast<Number>(edge);
+  for (const EdgeRun& run : listed) {
+    for (std::size_t edge = run.first; edge < run.limit; ++edge)
+      filed[filling[hubOf(edge)]++] = static_cast<Number>(edge);
+  }
 
   std::vector<Number> ringNext(edges.size()), partner(edges.size(), kNone), pairedByAngle;
   std::vector<Number> ringFirst(vertexCount, kNone), ringLast(vertexCount, kNone);  // by the other end, within a hub

@@ -32,11 +32,18 @@ struct EdgeEnds {
   std::int32_t end;
 };
 
+/// Half-edges by their numbers, from `first` up to `limit`.
+struct EdgeRun {
+  std::size_t first;
+  std::size_t limit;
+};
+
 /// Does what `BodyData::setPartnerEdges` does, for a body whose vertices are numbered below `vertexCount`: `edges` are
-/// all its half-edges in the order of `edges(body)`, and `ends` their vertices, which differ. The edges are grouped
-/// by these numbers, so the entities are walked once, in that order, and not hub by hub.
+/// all its half-edges, `ends` their vertices, which differ, and `listed` runs of them that follow each other in the
+/// order of `edges(body)`. The edges are grouped by these numbers, so the entities are walked once, in the order of
+/// `edges`, and not hub by hub.
 void setPartnerEdgesByNumber(BodyData& body, std::span<Edge* const> edges, std::span<const EdgeEnds> ends,
-                             std::size_t vertexCount);
+                             std::span<const EdgeRun> listed, std::size_t vertexCount);
 
 /// Leaves the edge alone in its ring. Returns the edge that followed it there, or null if there was no other.
 Edge* leaveRing(Edge& edge);

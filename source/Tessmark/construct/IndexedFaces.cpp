@@ -31,11 +31,7 @@ bool hasCoincidentVertices(const std::vector<Vertex*>& vertices, double toleranc
 
 class IndexedFaceReader {
 public:
-  explicit IndexedFaceReader(IndexedFaces& input) : input_(input), unread_(input.loops) {
-    // Each loop takes one entry more than it has corners.
-    edges_.reserve(input.loops.size());
-    ends_.reserve(input.loops.size());
-  }
+  explicit IndexedFaceReader(IndexedFaces& input) : input_(input), unread_(input.loops) {}
 
   /// The body, and whether `mergeCoincidentVertices` would find anything to do in it.
   std::pair<Body, bool> read(double mergeTolerance) {

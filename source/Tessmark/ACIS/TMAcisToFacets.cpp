@@ -153,13 +153,14 @@ void fillBody(const BODY& source, Body& body) {
   std::vector<FaceSums> sums;
   sums.reserve(source.shape().faces().size());
   for (const Index face : source.shape().faces()) sums.push_back(unflattener.sumsOf(face));
-  const std::vector<Index> order = facesByArea(sums);
   std::vector<Face*> sorted;
-  sorted.reserve(order.size());
-  for (const Index index : order) sorted.push_back(&unflattener.addFace(index));
-  // The planes that the sort would have left, from the sums that it was made by. They are set in a loop of their own,
-  // whose reads from all over the sums do not wait for each other.
-  for (std::size_t i = 0; i < order.size(); ++i) sorted[i]->data().setPlane(sums[order[i]]);
+  sorted.reserve(sums.size());
+  for (const Index index : facesByArea(sums)) {
+    Face& face = unflattener.addFace(index);
+    // The plane that the sort would have left, from the sums that the sort was made by.
+    face.data().setPlane(sums[index]);
+    sorted.push_back(&face);
+  }
   unflattener.copyPartners();
   body.data().setFaces(sorted);
 }

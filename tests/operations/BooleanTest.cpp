@@ -122,6 +122,22 @@ TEST(Boolean, AUnionWithAShellThinnerThanTheToleranceKeepsApartTheFacesThatWould
   EXPECT_THAT(log.errors(), testing::IsEmpty());
 }
 
+TEST(Boolean, KeepsTheFacesOfThinSheetsThatCrossDividedAlongTheCrossing) {
+  // Two sheets of the blank, thinner than the tolerance, pass through each other, and each is divided along the line
+  // where the other passes through it, into faces of one plane that are also neighbours along another edge. Joined
+  // there, they would lose the crossing, and the faces of each sheet would run through those of the other.
+  const Body blank = savedBody("thin_sheets_that_cross_divided_along_the_crossing");
+  const Body tool = savedBody("solid_that_grazes_the_crossing_sheets");
+  ASSERT_FALSE(blank.isNull());
+  ASSERT_FALSE(tool.isNull());
+  const support::LogCapture log;
+  const auto& [united, subtracted, common] = allBooleans(blank, tool);
+  const double margin = 1e-6 * (TriangleMeasures(blank).area + TriangleMeasures(tool).area);
+  EXPECT_NEAR(united.volume + common.volume, blank.volume() + tool.volume(), margin);
+  EXPECT_NEAR(subtracted.volume + common.volume, blank.volume(), margin);
+  EXPECT_THAT(log.errors(), testing::IsEmpty());
+}
+
 TEST(Boolean, AGrooveWhoseRidgeRunsInAFacePartsThatFace) {
   // The groove's ridge lies in the top of the box, along the line where a wedge stands on its edge over part of the
   // length. The material on either side of the ridge meets the top there, so the top must stay two faces, each with an

@@ -40,19 +40,80 @@ struct Neighbours {
   IndexLists parted;
 };
 
+/// Faces that are joined along an edge that the operand came with may also meet along another such edge, each paired
+/// there with a third face, as where two sheets of the operand cross. They stay apart if such faces stand behind them.
+/// Pieces of split faces meet along loose half-edges instead, which the bundles look at.
+void findPartedAtOldEdges(const Workpiece& work, std::vector<Index>& faces, IndexLists& parted) {
+  struct Entry {
+    Index lowerPoint;
+    Index higherPoint;
+    Index corner;
+
+    // NOLINTNEXTLINE(modernize-use-nullptr): clang-tidy 14 misreads a defaulted comparison
+    auto operator<=>(const Entry&) const = default;
+  };
+  std::sort(faces.begin(), faces.end());
+  faces.erase(std::unique(faces.begin(), faces.end()), faces.end());
+  std::vector<Entry> entries;
+  for (const Index face : faces) {
+    if (!work.isLive(face)) continue;
+    for (const Index corner : work.cornersOfFace(face)) {
+      const Index partner = work.corners[corner].partner;
+      if (partner == kNone || !work.isLive(work.faceOf(partner)) ||
+          areWithin(kLargestOldBend, normalAt(work, corner), normalAt(work, partner))) {
+        continue;
+      }
+      entries.push_back(
+          {std::min(work.from(corner), work.to(corner)), std::max(work.from(corner), work.to(corner)), corner});
+    }
+  }
+  std::sort(entries.begin(), entries.end());
+
+  std::vector<Index> bundle;
+  for (Index first = 0, limit = 0; first < entries.size(); first = limit) {
+    for (limit = first + 1; limit < entries.size(); ++limit) {
+      if (entries[limit].lowerPoint != entries[first].lowerPoint ||
+          entries[limit].higherPoint != entries[first].higherPoint) {
+        break;
+      }
+    }
+    if (limit - first < 2) continue;
+    bundle.clear();
+    for (const Index at : IndexRange{first, limit}) {
+      bundle.push_back(entries[at].corner);
+      bundle.push_back(work.corners[entries[at].corner].partner);
+    }
+    for (const Index at : IndexRange{first, limit}) {
+      for (const Index next : IndexRange{at + 1, limit}) {
+        const Index corner = entries[at].corner, other = entries[next].corner;
+        if (work.from(corner) == work.from(other) || work.faceOf(corner) == work.faceOf(other)) continue;
+        if (dot(normalAt(work, corner), normalAt(work, other)) > kLeastNewCosine &&
+            isBacked(work, bundle, corner, other)) {
+          parted.add(work.faceOf(corner), work.faceOf(other));
+          parted.add(work.faceOf(other), work.faceOf(corner));
+        }
+      }
+    }
+  }
+}
+
 Neighbours findNeighbours(const Workpiece& work) {
   Neighbours neighbours{IndexLists(work.faceCount()), IndexLists(work.faceCount())};
   const auto link = [&](IndexLists& lists, Index corner, Index other) {
     lists.add(work.faceOf(corner), work.faceOf(other));
     lists.add(work.faceOf(other), work.faceOf(corner));
   };
+  std::vector<Index> joinedAtOldEdges;
   for (const Index corner : indicesOf(work.corners)) {
     const Index partner = work.corners[corner].partner;
     if (partner > corner || !work.isLive(work.faceOf(corner))) continue;
     if (areWithin(kLargestOldBend, normalAt(work, corner), normalAt(work, partner))) {
       link(neighbours.joinable, corner, partner);
+      joinedAtOldEdges.push_back(work.faceOf(corner));
+      joinedAtOldEdges.push_back(work.faceOf(partner));
     }
   }
+  if (!joinedAtOldEdges.empty()) findPartedAtOldEdges(work, joinedAtOldEdges, neighbours.parted);
   const Bundles bundles(work, work.looseCorners());
   for (const Index index : bundles.indices()) {
     const Bundle bundle = bundles[index];

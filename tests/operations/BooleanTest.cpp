@@ -106,36 +106,37 @@ Body savedBody(const std::string& name) {
   return support::restored({std::istreambuf_iterator<char>(file), {}});
 }
 
-TEST(Boolean, AUnionWithAShellThinnerThanTheToleranceKeepsApartTheFacesThatWouldPassOnePlaceTwice) {
-  // The shell lies between a ball and a copy nudged by a few tolerances, and clings to the ball. Where three or more
-  // faces of the union meet along an edge, some faces in one plane stay apart; joined, one would run back over its own
-  // outline and lie on another face.
-  const Body blank = savedBody("ball_cut_by_a_plane_and_nudged");
-  const Body tool = savedBody("shell_between_the_ball_and_its_nudged_copy");
-  ASSERT_FALSE(blank.isNull());
-  ASSERT_FALSE(tool.isNull());
-  const support::LogCapture log;
-  const auto& [united, subtracted, common] = allBooleans(blank, tool);
-  const double margin = 3e-5 * (TriangleMeasures(blank).area + TriangleMeasures(tool).area);
-  EXPECT_NEAR(united.volume + common.volume, blank.volume() + tool.volume(), margin);
-  EXPECT_NEAR(subtracted.volume + common.volume, blank.volume(), margin);
-  EXPECT_THAT(log.errors(), testing::IsEmpty());
-}
+/// Operands saved from longer chains, where smaller ones built anew did not show the fault.
+struct SavedOperands {
+  const char* blank;
+  const char* tool;
+  double marginPerArea;  // of the volume identities
+};
 
-TEST(Boolean, KeepsTheFacesOfThinSheetsThatCrossDividedAlongTheCrossing) {
-  // Two sheets of the blank, thinner than the tolerance, pass through each other, and each is divided along the line
-  // where the other passes through it, into faces of one plane that are also neighbours along another edge. Joined
-  // there, they would lose the crossing, and the faces of each sheet would run through those of the other.
-  const Body blank = savedBody("thin_sheets_that_cross_divided_along_the_crossing");
-  const Body tool = savedBody("solid_that_grazes_the_crossing_sheets");
-  ASSERT_FALSE(blank.isNull());
-  ASSERT_FALSE(tool.isNull());
-  const support::LogCapture log;
-  const auto& [united, subtracted, common] = allBooleans(blank, tool);
-  const double margin = 1e-6 * (TriangleMeasures(blank).area + TriangleMeasures(tool).area);
-  EXPECT_NEAR(united.volume + common.volume, blank.volume() + tool.volume(), margin);
-  EXPECT_NEAR(subtracted.volume + common.volume, blank.volume(), margin);
-  EXPECT_THAT(log.errors(), testing::IsEmpty());
+TEST(Boolean, KeepsApartTheFacesOfOnePlaneThatJoinedWouldOverlapOrCross) {
+  const SavedOperands cases[] = {
+      // The shell lies between a ball and a copy nudged by a few tolerances, and clings to the ball. Where three or
+      // more faces of the union meet along an edge, some faces in one plane stay apart; joined, one would run back over
+      // its own outline and lie on another face.
+      {"ball_cut_by_a_plane_and_nudged", "shell_between_the_ball_and_its_nudged_copy", 3e-5},
+      // Two sheets of the blank, thinner than the tolerance, pass through each other, and each is divided along the
+      // line where the other passes through it, into faces of one plane that are also neighbours along another edge.
+      // Joined there, they would lose the crossing, and the faces of each sheet would run through those of the other.
+      {"thin_sheets_that_cross_divided_along_the_crossing", "solid_that_grazes_the_crossing_sheets", 1e-6},
+  };
+  for (const SavedOperands& operands : cases) {
+    SCOPED_TRACE(operands.blank);
+    const Body blank = savedBody(operands.blank);
+    const Body tool = savedBody(operands.tool);
+    ASSERT_FALSE(blank.isNull());
+    ASSERT_FALSE(tool.isNull());
+    const support::LogCapture log;
+    const auto& [united, subtracted, common] = allBooleans(blank, tool);
+    const double margin = operands.marginPerArea * (TriangleMeasures(blank).area + TriangleMeasures(tool).area);
+    EXPECT_NEAR(united.volume + common.volume, blank.volume() + tool.volume(), margin);
+    EXPECT_NEAR(subtracted.volume + common.volume, blank.volume(), margin);
+    EXPECT_THAT(log.errors(), testing::IsEmpty());
+  }
 }
 
 TEST(Boolean, AGrooveWhoseRidgeRunsInAFacePartsThatFace) {

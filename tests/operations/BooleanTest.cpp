@@ -139,6 +139,22 @@ TEST(Boolean, KeepsApartTheFacesOfOnePlaneThatJoinedWouldOverlapOrCross) {
   }
 }
 
+TEST(Boolean, AToolFaceThatASnapWarpsIsNotCutAlongItsOwnEdge) {
+  // A corner of the sheet is moved onto an edge of the blank, which takes it farther than the tolerance from the plane
+  // of the sheet's face that lies along the blank's wall. Against that plane, a corner of the blank near the face's
+  // bottom edge lies in the face but not on the edge, and the blank's edge from there would be laid as a cut along it.
+  const Body blank = savedBody("solid_with_slivers_in_a_wall");
+  const Body tool = savedBody("sheet_thinner_than_the_tolerance_along_that_wall");
+  ASSERT_FALSE(blank.isNull());
+  ASSERT_FALSE(tool.isNull());
+  const support::LogCapture log;
+  const auto& [united, subtracted, common] = allBooleans(blank, tool);
+  const double margin = 1e-6 * (TriangleMeasures(blank).area + TriangleMeasures(tool).area);
+  EXPECT_NEAR(united.volume + common.volume, blank.volume() + tool.volume(), margin);
+  EXPECT_NEAR(subtracted.volume + common.volume, blank.volume(), margin);
+  EXPECT_THAT(log.errors(), testing::IsEmpty());
+}
+
 TEST(Boolean, AGrooveWhoseRidgeRunsInAFacePartsThatFace) {
   // The groove's ridge lies in the top of the box, along the line where a wedge stands on its edge over part of the
   // length. The material on either side of the ridge meets the top there, so the top must stay two faces, each with an

@@ -41,8 +41,8 @@ public:
 
   Contacts find() && {
     for (const Approach& approach : candidates_.approachesBy(Operand::kTool)) {
-      snap(work_.from(approach.corner), approach.face);
-      snap(work_.to(approach.corner), approach.face);
+      snap(approach.corner, approach.face);
+      snap(work_.corners[approach.corner].next, approach.face);
     }
     // The blank goes first, so that its vertices stand for those of the tool at the same place.
     for (const Operand operand : {Operand::kBlank, Operand::kTool}) {
@@ -68,9 +68,11 @@ private:
     return found;
   }
 
-  /// Onto the face, from there onto an edge, and from there onto a vertex, as far as each step is within the tolerance.
-  /// This keeps the faces of the blank flat, however often a tool just misses them.
-  void snap(Index vertex, Index face) {
+  /// The vertex that starts the half-edge, onto the face, from there onto an edge, and from there onto a vertex, as far
+  /// as each step is within the tolerance. This keeps the faces of the blank flat, however often a tool just misses
+  /// them.
+  void snap(Index leaving, Index face) {
+    const Index vertex = work_.from(leaving);
     const Plane& plane = work_.planes[face];
     const double height = plane.distanceTo(work_.points[vertex]);
     if (std::abs(height) > tolerance_) return;
@@ -86,6 +88,22 @@ private:
     if (areWithin(kNegligible, target, work_.points[vertex])) return;
     work_.points[vertex] = target;
     work_.isDelicate = true;
+    refitFacesLeftBehind(leaving);
+  }
+
+  /// The steps of a snap may add up to more than the tolerance, so the vertex may leave the plane of a face round it by
+  /// more. Such a face would tell a point near one of its edges to lie in it but not on that edge, and have a cut laid
+  /// along its own edge. So it takes the plane of its corners as they are now.
+  void refitFacesLeftBehind(Index leaving) {
+    const Vec3& place = work_.start(leaving);
+    Index corner = leaving;
+    do {
+      const Index face = work_.faceOf(corner);
+      if (std::abs(work_.planes[face].distanceTo(place)) > tolerance_) work_.planes[face] = fitPlane(work_, face);
+      Index arriving = corner;
+      while (work_.corners[arriving].next != corner) arriving = work_.corners[arriving].next;
+      corner = work_.corners[arriving].partner;
+    } while (corner != leaving && corner != kNone);
   }
 
   void tryVertex(Index vertex, Index face) {

@@ -113,7 +113,7 @@ struct SavedOperands {
   double marginPerArea;  // of the volume identities
 };
 
-TEST(Boolean, KeepsApartTheFacesOfOnePlaneThatJoinedWouldOverlapOrCross) {
+TEST(Boolean, IsSoundOnOperandsWithPartsThinnerThanTheTolerance) {
   const SavedOperands cases[] = {
       // The shell lies between a ball and a copy nudged by a few tolerances, and clings to the ball. Where three or
       // more faces of the union meet along an edge, some faces in one plane stay apart; joined, one would run back over
@@ -123,6 +123,11 @@ TEST(Boolean, KeepsApartTheFacesOfOnePlaneThatJoinedWouldOverlapOrCross) {
       // line where the other passes through it, into faces of one plane that are also neighbours along another edge.
       // Joined there, they would lose the crossing, and the faces of each sheet would run through those of the other.
       {"thin_sheets_that_cross_divided_along_the_crossing", "solid_that_grazes_the_crossing_sheets", 1e-6},
+      // A corner of the sheet is moved onto an edge of the blank, which takes it farther than the tolerance from the
+      // plane of the sheet's face that lies along the blank's wall. Against that plane, a corner of the blank near the
+      // face's bottom edge lies in the face but not on the edge, and the blank's edge from there would be laid as a cut
+      // along it.
+      {"solid_with_slivers_in_a_wall", "sheet_thinner_than_the_tolerance_along_that_wall", 1e-6},
   };
   for (const SavedOperands& operands : cases) {
     SCOPED_TRACE(operands.blank);
@@ -137,22 +142,6 @@ TEST(Boolean, KeepsApartTheFacesOfOnePlaneThatJoinedWouldOverlapOrCross) {
     EXPECT_NEAR(subtracted.volume + common.volume, blank.volume(), margin);
     EXPECT_THAT(log.errors(), testing::IsEmpty());
   }
-}
-
-TEST(Boolean, AToolFaceThatASnapWarpsIsNotCutAlongItsOwnEdge) {
-  // A corner of the sheet is moved onto an edge of the blank, which takes it farther than the tolerance from the plane
-  // of the sheet's face that lies along the blank's wall. Against that plane, a corner of the blank near the face's
-  // bottom edge lies in the face but not on the edge, and the blank's edge from there would be laid as a cut along it.
-  const Body blank = savedBody("solid_with_slivers_in_a_wall");
-  const Body tool = savedBody("sheet_thinner_than_the_tolerance_along_that_wall");
-  ASSERT_FALSE(blank.isNull());
-  ASSERT_FALSE(tool.isNull());
-  const support::LogCapture log;
-  const auto& [united, subtracted, common] = allBooleans(blank, tool);
-  const double margin = 1e-6 * (TriangleMeasures(blank).area + TriangleMeasures(tool).area);
-  EXPECT_NEAR(united.volume + common.volume, blank.volume() + tool.volume(), margin);
-  EXPECT_NEAR(subtracted.volume + common.volume, blank.volume(), margin);
-  EXPECT_THAT(log.errors(), testing::IsEmpty());
 }
 
 TEST(Boolean, AGrooveWhoseRidgeRunsInAFacePartsThatFace) {

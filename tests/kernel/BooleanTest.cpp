@@ -21,6 +21,8 @@
 #include "platform/kernel/solid/Section.h"
 #include "platform/kernel/solid/Sweep.h"
 #include "platform/kernel/solid/Weld.h"
+#include "platform/kernel/solid/boolean/Candidates.h"
+#include "platform/kernel/solid/boolean/Contacts.h"
 #include "platform/kernel/solid/boolean/Flatten.h"
 
 namespace solid {
@@ -286,6 +288,24 @@ TEST(Combine, DividesTheFacesOfThinSheetsThatPassThroughEachOther) {
     EXPECT_NEAR(volume(rest), volume(blank), margin);
     EXPECT_NEAR(volume(combine(blank, tool, kIntersect)), 0, margin);
   }
+}
+
+TEST(Contacts, KeepAVertexOfTheToolAtTheVertexOfTheBlankThatItMeets) {
+  // A small block of the blank stands just above the top front edge of a larger one, less than the tolerance away, and
+  // a corner of the tool meets a corner of the small block. The larger block's top came last, and the tool's corner
+  // went down onto its edge, away from the corner that stands for it, so that the tool's edges were measured from
+  // another place than the one that they pass.
+  constexpr double kGap = 0.6 * kTolerance;
+  const Vec3 meeting{1, 0, 1 + kGap};
+  Polyhedron blank = weld(block(meeting - Vec3{0, 0.5, 0}, {0.5, 0.5, 0.5}));
+  append(blank, weld(block({0, 0, 0}, {2, 2, 1})));
+  const Polyhedron tool = weld(block(meeting, {0.8, 0.3, 1}));
+  const OperandShape toolShape(tool, false);
+  Workpiece work(blank, toolShape, kTolerance);
+  findContacts(work, Candidates(work));
+  const std::vector<Vec3> toolPoints(work.points.begin() + work.firstToolPoint, work.points.end());
+  EXPECT_THAT(toolPoints, testing::Contains(meeting));
+  EXPECT_THAT(toolPoints, testing::Not(testing::Contains(Vec3{1, 0, 1})));
 }
 
 TEST(Combine, TakesWarpedFacesAndThinFramesFarFromTheOrigin) {

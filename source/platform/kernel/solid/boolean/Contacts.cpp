@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <optional>
+#include <vector>
 
 #include "platform/kernel/solid/Bundles.h"
 
@@ -37,9 +38,20 @@ std::optional<Vec3> findPiercing(const Segment& edge, const Plane& plane) {
 class ContactFinder {
 public:
   ContactFinder(Workpiece& work, const Candidates& candidates)
-      : work_(work), candidates_(candidates), tolerance_(work.tolerance), contacts_(work) {}
+      : work_(work),
+        candidates_(candidates),
+        tolerance_(work.tolerance),
+        contacts_(work),
+        pins_(work.pointCount() - work.firstToolPoint, kNone) {}
 
   Contacts find() && {
+    // A vertex of the tool at a vertex of the blank goes onto it, whichever faces come first. Snapped onto the edge of
+    // another face that passes within the tolerance, it would leave the vertex that stands for it, and its edges would
+    // miss what they pass through.
+    for (const Approach& approach : candidates_.approachesBy(Operand::kTool)) {
+      findPin(work_.from(approach.corner), approach.face);
+      findPin(work_.to(approach.corner), approach.face);
+    }
     for (const Approach& approach : candidates_.approachesBy(Operand::kTool)) {
       snap(approach.corner, approach.face);
       snap(work_.corners[approach.corner].next, approach.face);
@@ -68,11 +80,27 @@ private:
     return found;
   }
 
-  /// The vertex that starts the half-edge, onto the face, from there onto an edge, and from there onto a vertex, as far
-  /// as each step is within the tolerance. This keeps the faces of the blank flat, however often a tool just misses
-  /// them.
+  /// Finds the vertex of the face nearest to the vertex of the tool, if it is within the tolerance and nearer than any
+  /// found before.
+  void findPin(Index vertex, Index face) {
+    Index& pin = pins_[vertex - work_.firstToolPoint];
+    const Vec3& point = work_.points[vertex];
+    candidates_.forEachEdgeNear(face, {point, point}, [&](Index corner) {
+      const double distance = squaredLength(work_.start(corner) - point);
+      if (distance > tolerance_ * tolerance_) return;
+      if (pin == kNone || distance < squaredLength(work_.points[pin] - point)) pin = work_.from(corner);
+    });
+  }
+
+  /// The vertex that starts the half-edge, onto the vertex of the blank that it meets if there is one, and else onto
+  /// the face, from there onto an edge, and from there onto a vertex, as far as each step is within the tolerance. This
+  /// keeps the faces of the blank flat, however often a tool just misses them.
   void snap(Index leaving, Index face) {
     const Index vertex = work_.from(leaving);
+    if (const Index pin = pins_[vertex - work_.firstToolPoint]; pin != kNone) {
+      moveTo(leaving, work_.points[pin]);
+      return;
+    }
     const Plane& plane = work_.planes[face];
     const double height = plane.distanceTo(work_.points[vertex]);
     if (std::abs(height) > tolerance_) return;
@@ -85,8 +113,14 @@ private:
     } else if (std::abs(height) <= kNegligible || !candidates_.liesOver(target, face)) {
       return;
     }
-    if (areWithin(kNegligible, target, work_.points[vertex])) return;
-    work_.points[vertex] = target;
+    moveTo(leaving, target);
+  }
+
+  /// Moves the vertex that starts the half-edge, unless it is as good as there, and refits the faces round it.
+  void moveTo(Index leaving, const Vec3& target) {
+    Vec3& point = work_.points[work_.from(leaving)];
+    if (areWithin(kNegligible, target, point)) return;
+    point = target;
     work_.isDelicate = true;
     refitFacesLeftBehind(leaving);
   }
@@ -199,6 +233,7 @@ private:
   const Candidates& candidates_;
   double tolerance_;
   Contacts contacts_;
+  std::vector<Index> pins_;  ///< by vertex of the tool: the vertex of the blank that it goes to, or `kNone`
 };
 
 }  // namespace

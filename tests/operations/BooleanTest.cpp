@@ -128,6 +128,10 @@ TEST(Boolean, IsSoundOnOperandsWithPartsThinnerThanTheTolerance) {
       // face's bottom edge lies in the face but not on the edge, and the blank's edge from there would be laid as a cut
       // along it.
       {"solid_with_slivers_in_a_wall", "sheet_thinner_than_the_tolerance_along_that_wall", 1e-6},
+      // A face of the wedge lies less than the tolerance from a face of the tool, but outside the tool's box grown by
+      // the reach of the narrow way that the union comes to, where both faces are kept. The check of that result must
+      // still see them overlap.
+      {"solid_with_a_wedge_thinner_than_the_tolerance", "solid_whose_face_lies_just_off_the_wedge", 1e-6},
   };
   for (const SavedOperands& operands : cases) {
     SCOPED_TRACE(operands.blank);

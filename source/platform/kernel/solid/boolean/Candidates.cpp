@@ -30,8 +30,9 @@ Box outlineBox(const Workpiece& work, Index face) {
 
 Candidates::Candidates(const Workpiece& work)
     : work_(work), reach_(kReachInTolerances * work.tolerance), slots_(work.faceCount(), kNone) {
-  const Box blankBox = boxOfPoints(work, {0, work.firstToolPoint}).grown(reach_);
-  zone_ = blankBox.clipped(boxOfPoints(work, {work.firstToolPoint, work.pointCount()}).grown(reach_));
+  blankBox_ = boxOfPoints(work, {0, work.firstToolPoint});
+  toolBox_ = boxOfPoints(work, {work.firstToolPoint, work.pointCount()});
+  zone_ = zoneWithin(reach_);
   if (zone_.isEmpty()) return;
   nearFaces_.reserve(kUsualFaceCount);
   nearCorners_.reserve(4 * kUsualFaceCount);

@@ -23,8 +23,10 @@ public:
 
   /// How far things are looked for: more than the tolerance, because a vertex may move and a face be a little warped.
   double reach() const { return reach_; }
-  /// Where the boxes of the operands overlap.
+  /// Where the boxes of the operands overlap, grown by the reach.
   const Box& zone() const { return zone_; }
+  /// Where the boxes of the operands overlap, grown by the margin instead.
+  Box zoneWithin(double margin) const { return blankBox_.grown(margin).clipped(toolBox_.grown(margin)); }
   /// The boxes, grown by the reach, of the faces that take part in an approach. The candidates are spent after this.
   spatial::BoxTree involvedFaces() && { return std::move(involvedTree_); }
 
@@ -69,6 +71,8 @@ private:
 
   const Workpiece& work_;
   double reach_;
+  Box blankBox_;
+  Box toolBox_;
   Box zone_;
   std::vector<Approach> byBlank_;
   std::vector<Approach> byTool_;

@@ -89,9 +89,14 @@ Overlay makeOverlay(const Polyhedron& blank, OperandShape& tool, const Way& way,
   // edges that the pieces gained lie on seams, which are near the other operand: such a flaw was in that operand as it
   // came. A face of the result that comes within the margin of the other operand lies over an involved face, as
   // everything that was split, snapped or joined does. So only faces near those need looking at, as long as the reach
-  // covers the margin: in the narrower ways, two faces may come within the margin without being candidates.
+  // covers the margin: in the narrower ways, two faces may come within the margin without being candidates, and a face
+  // may lie within the margin of the other operand but beyond the reach of its box.
   overlay.scrutiny = {way.flawMargin * kTolerance, candidates.zone(), std::nullopt};
-  if (candidates.reach() >= overlay.scrutiny.margin) overlay.scrutiny.near = std::move(candidates).involvedFaces();
+  if (candidates.reach() >= overlay.scrutiny.margin) {
+    overlay.scrutiny.near = std::move(candidates).involvedFaces();
+  } else {
+    overlay.scrutiny.zone = candidates.zoneWithin(overlay.scrutiny.margin);
+  }
   return overlay;
 }
 

@@ -31,7 +31,7 @@ Polyhedron verified(Polyhedron result, const Overlay& overlay) {
 }
 
 /// Whether the solid is thinner than the tolerance, as a sliver that a Boolean may drop.
-bool enclosesNothing(const Polyhedron& solid) { return std::abs(volume(solid)) <= kTolerance * area(solid) / 2; }
+bool enclosesNothing(const Polyhedron& solid) { return std::abs(volume(solid)) <= sliverVolume(solid); }
 
 }  // namespace
 

@@ -116,9 +116,11 @@ double volume(const Polyhedron& polyhedron) {
   return sum / 3;
 }
 
+double sliverVolume(const Polyhedron& polyhedron) { return kTolerance * area(polyhedron) / 2; }
+
 bool isInsideOut(const Polyhedron& polyhedron) {
   const double size = volume(polyhedron);
-  return size < 0 && size < -kTolerance * area(polyhedron) / 2;
+  return size < 0 && size < -sliverVolume(polyhedron);
 }
 
 Polyhedron reversed(const Polyhedron& polyhedron) {

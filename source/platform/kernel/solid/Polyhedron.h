@@ -125,6 +125,9 @@ Box boundingBox(const Polyhedron& polyhedron);
 double area(const Polyhedron& polyhedron);
 /// Negative for a solid that is inside out.
 double volume(const Polyhedron& polyhedron);
+/// The volume that a shell of this area thinner than the tolerance may have: within it, the sign of a volume says
+/// nothing.
+double sliverVolume(const Polyhedron& polyhedron);
 /// Whether the volume is negative by more than the tolerance can account for.
 bool isInsideOut(const Polyhedron& polyhedron);
 

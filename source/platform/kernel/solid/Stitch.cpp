@@ -9,7 +9,7 @@ namespace solid {
 
 Polyhedron stitchSolid(const Polyhedron& faces, std::string_view subject) {
   Polyhedron result = weld(faces);
-  if (!result.isClean || volume(result) <= kTolerance * area(result) / 2) {
+  if (!result.isClean || volume(result) <= sliverVolume(result)) {
     throw Failure(std::string(subject) + " encloses no volume");
   }
   requireSound(result, subject);

@@ -39,7 +39,7 @@ public:
       // The sign of a volume within the tolerance says nothing, as of a sliver that a cut leaves: then what the
       // Boolean did to the operand does.
       const double size = volume(operand);
-      const bool isInsideOut = std::abs(size) > kTolerance * area(operand) / 2 ? size < 0 : isTurnedInsideOut_;
+      const bool isInsideOut = std::abs(size) > sliverVolume(operand) ? size < 0 : isTurnedInsideOut_;
       farSide_ = isInsideOut ? Side::kInside : Side::kOutside;
     }
     if (!box_.contains(point)) return farSide_;

@@ -44,17 +44,13 @@ struct Neighbours {
 /// there with a third face, as where two sheets of the operand cross. They stay apart if such faces stand behind them.
 /// Pieces of split faces meet along loose half-edges instead, which the bundles look at.
 void findPartedAtOldEdges(const Workpiece& work, std::vector<Index>& faces, IndexLists& parted) {
-  struct Entry {
-    Index lowerPoint;
-    Index higherPoint;
-    Index corner;
-
-    // NOLINTNEXTLINE(modernize-use-nullptr): clang-tidy 14 misreads a defaulted comparison
-    auto operator<=>(const Entry&) const = default;
-  };
   std::sort(faces.begin(), faces.end());
   faces.erase(std::unique(faces.begin(), faces.end()), faces.end());
-  std::vector<Entry> entries;
+  const auto isOfTheFaces = [&](Index corner) {
+    return std::binary_search(faces.begin(), faces.end(), work.faceOf(corner));
+  };
+  // The half-edges of the faces where they bend, with their partners.
+  std::vector<Index> bends;
   for (const Index face : faces) {
     if (!work.isLive(face)) continue;
     for (const Index corner : work.cornersOfFace(face)) {
@@ -63,29 +59,19 @@ void findPartedAtOldEdges(const Workpiece& work, std::vector<Index>& faces, Inde
           areWithin(kLargestOldBend, normalAt(work, corner), normalAt(work, partner))) {
         continue;
       }
-      entries.push_back(
-          {std::min(work.from(corner), work.to(corner)), std::max(work.from(corner), work.to(corner)), corner});
+      bends.push_back(corner);
+      bends.push_back(partner);
     }
   }
-  std::sort(entries.begin(), entries.end());
+  std::sort(bends.begin(), bends.end());
+  bends.erase(std::unique(bends.begin(), bends.end()), bends.end());
 
-  std::vector<Index> bundle;
-  for (Index first = 0, limit = 0; first < entries.size(); first = limit) {
-    for (limit = first + 1; limit < entries.size(); ++limit) {
-      if (entries[limit].lowerPoint != entries[first].lowerPoint ||
-          entries[limit].higherPoint != entries[first].higherPoint) {
-        break;
-      }
-    }
-    if (limit - first < 2) continue;
-    bundle.clear();
-    for (const Index at : IndexRange{first, limit}) {
-      bundle.push_back(entries[at].corner);
-      bundle.push_back(work.corners[entries[at].corner].partner);
-    }
-    for (const Index at : IndexRange{first, limit}) {
-      for (const Index next : IndexRange{at + 1, limit}) {
-        const Index corner = entries[at].corner, other = entries[next].corner;
+  const Bundles bundles(work, bends);
+  for (const Index index : bundles.indices()) {
+    const Bundle bundle = bundles[index];
+    for (const Index corner : bundle) {
+      for (const Index other : bundle) {
+        if (other <= corner || !isOfTheFaces(corner) || !isOfTheFaces(other)) continue;
         if (work.from(corner) == work.from(other) || work.faceOf(corner) == work.faceOf(other)) continue;
         if (dot(normalAt(work, corner), normalAt(work, other)) > kLeastNewCosine &&
             isBacked(work, bundle, corner, other)) {

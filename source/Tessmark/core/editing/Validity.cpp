@@ -8,10 +8,9 @@ namespace Tolvar {
 namespace {
 
 constexpr int kNoCheck = 0;
-constexpr int kFacetCheck = kFacetCheckLevel;
 constexpr int kKernelCheck = 2;
 
-int gValidityCheckingLevel = kFacetCheck;
+int gValidityCheckingLevel = kFacetCheckLevel;
 
 // The steps are inline: the check of a body and that of one face both use them, and a call for each face would cost
 // about as much as a step.
@@ -77,7 +76,7 @@ const char* findInconsistency(const Face& face) {
 bool Body::isValid(int level) const {
   if (isNull()) return false;
   if (level < 0) level = gValidityCheckingLevel;
-  if (level >= kFacetCheck && !checkBodyConsistency(*this)) return false;
+  if (level >= kFacetCheckLevel && !checkBodyConsistency(*this)) return false;
   return level < kKernelCheck || checkAcisBody(acisTwinOf(*this), level);
 }
 

@@ -175,7 +175,10 @@ void expectTiledSideToSide(const Polyhedron& face, bool keepsEveryCorner) {
 
 TEST(Mesh, KeepsCornersThatAWarpStacksInTheProjectionWhenAsked) {
   // Warped by a tolerance, a loop may climb straight up: two corners are then one point in the plane z = 0. Where they
-  // follow each other, the triangulation takes them for one; where a spike stands between them, its sides cancel.
+  // follow each other, the triangulation takes them for one; where a spike stands between them, its sides cancel; and
+  // where the loop touches itself there, each part may take the other's corner.
+  const Polyhedron blades = faceOf(
+      {{{2, 2, 0}, {4, 2, 0}, {4, 3, 0}, {2, 2, 1e-6}, {1, 4, 0}, {0, 3, 0}, {2, 2, 2e-6}, {1, 0, 0}, {2, 0, 0}}});
   const std::pair<const char*, Polyhedron> faces[] = {
       {"a step", faceOf({{{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {2, 4, 0}, {2, 4, 1e-6}, {0, 4, 0}}})},
       {"a spike", faceOf({{{0, 0, 0}, {1, 1, 0}, {0, 0, 1e-6}, {4, 0, 0}, {4, 4, 0}, {0, 4, 0}}})},
@@ -185,6 +188,9 @@ TEST(Mesh, KeepsCornersThatAWarpStacksInTheProjectionWhenAsked) {
       {"a spike from one point out and back, over a step",
        faceOf(
            {{{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {0, 4, 0}, {0, 2, 0}, {1, 2, 0}, {3, 2, 0}, {1, 2, 1e-6}, {0, 2, 0}}})},
+      {"two squares that touch at a corner",
+       faceOf({{{0, 0, 0}, {2, 0, 0}, {2, 2, 0}, {4, 2, 0}, {4, 4, 0}, {2, 4, 0}, {2, 2, 1e-6}, {0, 2, 0}}})},
+      {"three blades that touch at their tips", blades},
   };
   for (const auto& [name, face] : faces) {
     for (const bool keepsEveryCorner : {false, true}) {

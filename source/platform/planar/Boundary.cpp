@@ -26,6 +26,8 @@ Boundary::Boundary(const Polygon& polygon) {
     if (vertices.empty() || vertices.back() != point) {
       vertices.push_back(point);
       vertexCorners.push_back(corner);
+    } else {
+      repeatsPoints = true;
     }
     edges[corner].from = static_cast<std::uint32_t>(vertices.size() - 1);
   }

@@ -22,6 +22,7 @@ struct Boundary {
   std::vector<std::uint32_t> vertexCorners;  ///< for each vertex, the first corner there
   std::vector<Arrow> edges;
   std::vector<std::uint32_t> edgeCorners;  ///< for each edge, the corner that it leaves
+  bool repeatsPoints = false;              ///< whether some vertex stands for more than one corner
 };
 
 /// Whether all coordinates are finite, and small enough that their products are.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/planar/Orientation.h"
 
@@ -84,6 +85,21 @@ void Tiling::flipSlivers() {
       if (!isOnBoundary(outer)) queue.push_back(outer);
     }
   }
+}
+
+void Tiling::shareCornersInFans() {
+  if (!boundary_.repeatsPoints) return;
+  std::vector<std::uint32_t> corners(sideCount_);
+  for (std::uint32_t side = 0; side < sideCount_; ++side) corners[side] = corner(side);
+  // Each side that leaves a point lies in one fan, so this is linear.
+  for (std::uint32_t leaving = 0; leaving < sideCount_; ++leaving) {
+    if (!isOnBoundary(leaving)) continue;
+    for (std::uint32_t side = leaving, reaching = 0; !isOnBoundary(reaching = nextSide(nextSide(side)));) {
+      side = twins_[reaching];
+      corners[side] = corners[leaving];
+    }
+  }
+  fanCorners_ = std::move(corners);
 }
 
 void Tiling::flip(std::uint32_t side) {

@@ -48,12 +48,15 @@ public:
   Vec2 start(std::uint32_t side) const { return boundary_.vertices[sides_[side].from]; }
   /// A corner of the polygon where the side starts: for a side on the boundary, the one that it leaves.
   std::uint32_t corner(std::uint32_t side) const {
-    return isOnBoundary(side) ? boundary_.edgeCorners[twins_[side] - sideCount_]
-                              : boundary_.vertexCorners[sides_[side].from];
+    if (isOnBoundary(side)) return boundary_.edgeCorners[twins_[side] - sideCount_];
+    return fanCorners_.empty() ? boundary_.vertexCorners[sides_[side].from] : fanCorners_[side];
   }
 
   /// Flips diagonals towards the Delaunay triangulation, with an effort linear in their number.
   void flipSlivers();
+  /// At a point that the loops pass more than once, lets the triangles of each fan, from an edge that leaves the point
+  /// to the next one that reaches it, agree on the corner of the edge that leaves. Call once the diagonals stay.
+  void shareCornersInFans();
 
 private:
   Tidiness makeTriangles();
@@ -63,6 +66,7 @@ private:
   Boundary boundary_;
   Sides sides_;  ///< those of the triangles, then the boundary's edges reversed
   std::vector<std::uint32_t> twins_;
+  std::vector<std::uint32_t> fanCorners_;  ///< for each side, its corner; empty while no point repeats
   std::uint32_t sideCount_ = 0;
   bool isSound_ = false;
 };

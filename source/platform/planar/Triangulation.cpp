@@ -29,6 +29,7 @@ bool triangulate(const Polygon& polygon, std::vector<Triangle>& triangles) {
 
   Tiling tiling(polygon);
   tiling.flipSlivers();
+  tiling.shareCornersInFans();
   for (std::uint32_t side = 0; side < tiling.sideCount(); side += 3) {
     Triangle& triangle = triangles.emplace_back();
     for (std::uint32_t k = 0; k < 3; ++k) {

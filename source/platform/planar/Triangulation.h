@@ -18,7 +18,9 @@ struct Triangle {
 ///
 /// Loops may come in any order, have collinear runs and repeated points, and touch themselves and each other. Two edges
 /// that join the same two points in opposite directions cancel, so a bridge to a hole may cross anything. A triangle
-/// has no area only where a point touches the middle of an edge. Slivers are avoided where a few flips can do so.
+/// has no area only where a point touches the middle of an edge. Slivers are avoided where a few flips can do so. Where
+/// several corners share a point, the triangles of each fan around it, from an edge that leaves the point to the next
+/// one that reaches it, name the corner of the edge that leaves.
 ///
 /// Returns false if the loops cross or run the wrong way round. The triangles then still have the loops as their
 /// boundary, but may overlap, though only by slivers where rounding has pushed a point across an edge. There are none

@@ -1,62 +1,76 @@
 #include "platform/kernel/solid/Mesh.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 
 namespace solid {
 namespace {
 
-/// Corners that follow each other at one point of the plane, as a tiny warp can leave them, are one vertex to the
-/// triangulation, which uses only one of them. Each run is given back the corners that it skipped: the triangle that
-/// arrives at the run from the corner before it is split into a fan over the run, whose extra triangles have no area
-/// in the plane. Does nothing to a polygon without such runs, but look at it once.
-void restoreRepeatedCorners(const planar::Polygon& polygon, std::vector<planar::Triangle>& triangles) {
+/// Corners at one point of the plane, as a tiny warp can leave them, are one vertex to the triangulation: a run of
+/// corners that follow each other there, or stretches of the loops that touch there. Each fan of triangles around the
+/// point names the corner that its leaving edge starts from, so the edge that reaches the fan may end at another. Each
+/// such edge is given back the corners up to the one that it names: its triangle is split into a fan over them, whose
+/// extra triangles have no area in the plane. Where stretches touch, the fans at the point pass its corners round in
+/// cycles, which are closed by triangles without area too. Corners that are one point in space as well need none of
+/// this. A polygon without repeated points costs one look at its triangles.
+template <typename IsOnePoint>
+void restoreRepeatedCorners(const planar::Polygon& polygon, const IsOnePoint& isOnePoint,
+                            std::vector<planar::Triangle>& triangles) {
   const auto& points = polygon.points;
-  std::vector<std::uint32_t> runEnd;  // for each corner, the last corner of its run; empty while there is none
-  for (std::uint32_t loop = 0; loop < polygon.loopCount(); ++loop) {
-    const std::uint32_t begin = polygon.loopBegin(loop), end = polygon.loopEnds[loop], size = end - begin;
-    const auto next = [&](std::uint32_t corner) { return corner + 1 < end ? corner + 1 : begin; };
-    for (std::uint32_t corner = begin; corner < end; ++corner) {
-      if (points[next(corner)] != points[corner] || next(corner) == corner) continue;
-      if (runEnd.empty()) {
-        runEnd.resize(points.size());
-        for (std::uint32_t k = 0; k < runEnd.size(); ++k) runEnd[k] = k;
-      }
-      std::uint32_t last = next(corner);
-      for (std::uint32_t steps = 1; steps < size && points[next(last)] == points[last]; ++steps) last = next(last);
-      runEnd[corner] = last;
+  const auto& ends = polygon.loopEnds;
+  const auto next = [&](std::uint32_t corner) {
+    if (ends.size() == 1) return corner + 1 < ends[0] ? corner + 1 : 0;
+    const auto loop = static_cast<std::uint32_t>(std::upper_bound(ends.begin(), ends.end(), corner) - ends.begin());
+    return corner + 1 < ends[loop] ? corner + 1 : polygon.loopBegin(loop);
+  };
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> links;  // from the last corner of a run to the one its fan names
+  // Splits the triangle at `at` if its side k is such an edge.
+  const auto isSplit = [&](std::size_t at, std::size_t k) {
+    if (!triangles[at].onBoundary[k]) return false;
+    const planar::Triangle arriving = triangles[at];
+    const std::uint32_t from = arriving.corners[k], named = arriving.corners[(k + 1) % 3], first = next(from);
+    if (named == first || isOnePoint(named, first)) return false;
+    const std::uint32_t apex = arriving.corners[(k + 2) % 3];
+    std::uint32_t last = first;
+    while (!isOnePoint(last, named) && next(last) != first && points[next(last)] == points[first]) last = next(last);
+    const bool reachesNamed = isOnePoint(last, named), onBoundaryToApex = arriving.onBoundary[(k + 1) % 3];
+    triangles[at] = {{from, first, apex}, {true, false, arriving.onBoundary[(k + 2) % 3]}};
+    for (std::uint32_t corner = first; corner != last; corner = next(corner)) {
+      const bool isLast = next(corner) == last;
+      triangles.push_back({{corner, next(corner), apex}, {true, isLast && reachesNamed && onBoundaryToApex, false}});
     }
+    if (!reachesNamed) {
+      triangles.push_back({{last, named, apex}, {false, onBoundaryToApex, false}});
+      links.emplace_back(last, named);
+    }
+    return true;
+  };
+  for (std::size_t at = 0; at < triangles.size(); ++at) {
+    for (std::size_t k = 0; k < 3;) k = isSplit(at, k) ? 0 : k + 1;
   }
-  if (runEnd.empty()) return;
+  if (links.empty()) return;
 
-  for (planar::Triangle& triangle : triangles) {
-    for (std::uint32_t& corner : triangle.corners) corner = runEnd[corner];
-  }
-  for (std::uint32_t loop = 0; loop < polygon.loopCount(); ++loop) {
-    const std::uint32_t begin = polygon.loopBegin(loop), end = polygon.loopEnds[loop];
-    const auto next = [&](std::uint32_t corner) { return corner + 1 < end ? corner + 1 : begin; };
-    const auto previous = [&](std::uint32_t corner) { return corner > begin ? corner - 1 : end - 1; };
-    for (std::uint32_t first = begin; first < end; ++first) {
-      const std::uint32_t before = previous(first), last = runEnd[first];
-      if (last == first || points[before] == points[first]) continue;  // not where a run starts
-      const std::size_t count = triangles.size();
-      for (std::size_t at = 0; at < count; ++at) {
-        const planar::Triangle arriving = triangles[at];
-        std::size_t k = 0;
-        while (k < 3 &&
-               !(arriving.corners[k] == before && arriving.corners[(k + 1) % 3] == last && arriving.onBoundary[k])) {
-          ++k;
-        }
-        if (k == 3) continue;
-        const std::uint32_t apex = arriving.corners[(k + 2) % 3];
-        triangles[at] = {{before, first, apex}, {true, false, arriving.onBoundary[(k + 2) % 3]}};
-        for (std::uint32_t corner = first; corner != last; corner = next(corner)) {
-          const bool isLast = next(corner) == last;
-          triangles.push_back(
-              {{corner, next(corner), apex}, {true, isLast && arriving.onBoundary[(k + 1) % 3], false}});
-        }
-        break;
-      }
+  // Two corners that swap cancel; a longer cycle is closed by a fan from its first corner.
+  std::sort(links.begin(), links.end());
+  const auto linkFrom = [&](std::uint32_t corner) {
+    const auto found = std::lower_bound(links.begin(), links.end(), std::pair(corner, std::uint32_t{0}));
+    return found != links.end() && found->first == corner ? static_cast<std::size_t>(found - links.begin())
+                                                          : links.size();
+  };
+  std::vector<bool> isDone(links.size());
+  for (std::size_t start = 0; start < links.size(); ++start) {
+    std::vector<std::uint32_t> cycle;
+    std::size_t at = start;
+    while (at < links.size() && !isDone[at]) {
+      isDone[at] = true;
+      cycle.push_back(links[at].first);
+      at = linkFrom(links[at].second);
+    }
+    if (at != start) continue;  // a chain that does not close comes from loops that cross
+    for (std::size_t k = 1; k + 1 < cycle.size(); ++k) {
+      triangles.push_back({{cycle[0], cycle[k + 1], cycle[k]}, {false, false, false}});
     }
   }
 }
@@ -146,9 +160,15 @@ std::vector<planar::Triangle> meshFace(const Polyhedron& polyhedron, Index face,
   const std::vector<std::uint32_t> kept =
       keepsEveryCorner ? cutFoldedSpikes(polyhedron, firstCorner, polygon, spikes) : std::vector<std::uint32_t>{};
   planar::triangulate(polygon, triangles);
-  if (keepsEveryCorner) restoreRepeatedCorners(polygon, triangles);
+  const auto cornerOf = [&](std::uint32_t corner) { return firstCorner + (kept.empty() ? corner : kept[corner]); };
+  if (keepsEveryCorner) {
+    const auto isOnePoint = [&](std::uint32_t a, std::uint32_t b) {
+      return polyhedron.start(cornerOf(a)) == polyhedron.start(cornerOf(b));
+    };
+    restoreRepeatedCorners(polygon, isOnePoint, triangles);
+  }
   for (planar::Triangle& triangle : triangles) {
-    for (Index& corner : triangle.corners) corner = firstCorner + (kept.empty() ? corner : kept[corner]);
+    for (Index& corner : triangle.corners) corner = cornerOf(corner);
   }
   if (kept.empty()) return triangles;
   for (planar::Triangle& spike : spikes) {

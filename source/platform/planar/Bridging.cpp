@@ -29,24 +29,27 @@ std::vector<bool> glueIntoDiscs(const Tiling& tiling) {
 
 }  // namespace
 
-std::vector<std::vector<std::uint32_t>> bridgeHoles(const Polygon& polygon) {
+std::vector<std::vector<WalkStep>> bridgeHoles(const Polygon& polygon) {
   if (!isInRange(polygon)) return {};
   Tiling tiling(polygon);
   tiling.flipSlivers();
   const std::vector<bool> isGlued = glueIntoDiscs(tiling);
 
-  std::vector<std::vector<std::uint32_t>> walks;
+  std::vector<std::vector<WalkStep>> walks;
   std::vector<bool> isDone = isGlued;
   for (std::uint32_t first = 0; first < tiling.sideCount(); ++first) {
     if (isDone[first]) continue;
-    std::vector<std::uint32_t>& walk = walks.emplace_back();
+    std::vector<WalkStep>& walk = walks.emplace_back();
     for (std::uint32_t side = first; !isDone[side];) {
       isDone[side] = true;
-      walk.push_back(tiling.corner(side));
+      walk.push_back({tiling.corner(side), !tiling.isOnBoundary(side)});
       side = nextSide(side);
       while (isGlued[side]) side = nextSide(tiling.twin(side));
     }
-    std::rotate(walk.begin(), std::min_element(walk.begin(), walk.end()), walk.end());
+    const auto lowest = std::min_element(walk.begin(), walk.end(), [](const WalkStep& a, const WalkStep& b) {
+      return a.corner < b.corner || (a.corner == b.corner && !a.isBridge && b.isBridge);
+    });
+    std::rotate(walk.begin(), lowest, walk.end());
   }
   return walks;
 }

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <numbers>
+#include <utility>
 
 #include "platform/kxbase/GeExInterface.h"
 #include "platform/kxbase/KxGeCircArc3d.h"
 #include "platform/kxbase/KxGeLine2d.h"
+#include "platform/kxbase/KxGeTess.h"
 
 namespace {
 
@@ -107,6 +110,41 @@ TEST(GeExInterface, FitsPlanesFarFromTheOrigin) {
   outline[1] += kSite.axis(2) * 1e-7;
   EXPECT_EQ(GeExInterface::get().fitPlane(outline, plane), Fit::kNoPlane);
   EXPECT_EQ(GeExInterface::get().fitPlane(std::span(outline).first(2), plane), Fit::kAmbiguous);
+}
+
+TEST(KxGeTess, WalksEachEdgeOnceWhereABridgeRunsAlongOne) {
+  // The hole passes its edge from (-1, -2) twice, around a ring and around a sliver whose tip lies at the origin. The
+  // shortest bridge to the sliver's tip runs along the tip's last edge.
+  const std::vector<std::vector<KxGePoint2d>> loops{
+      {{-9, -5}, {5, -5}, {5, 9}, {-9, 9}},
+      {{-1, -2}, {-3, -3}, {-5, 0}, {-3, 3}, {-1, 2}, {-4e-7, 1e-6}, {-1, -2}, {0, -3e-6}, {0, 0}, {-4e-7, 1e-6}},
+  };
+  KxGeTess::Contour contour;
+  std::vector<KxGePoint2d> points;
+  for (const auto& loop : loops) {
+    for (const KxGePoint2d& point : loop) {
+      contour.addVertex(point);
+      points.push_back(point);
+    }
+    contour.closeLoop();
+  }
+  const auto placeOf = [&](std::uint32_t vertex) { return std::pair(points[vertex].x, points[vertex].y); };
+  std::map<std::uint32_t, int> edges;
+  std::map<std::pair<std::pair<double, double>, std::pair<double, double>>, int> bridges;
+  for (const KxGeTess::Walk& walk : contour.joinLoops()) {
+    for (std::size_t k = 0; k < walk.size(); ++k) {
+      const auto from = placeOf(walk[k].vertex), to = placeOf(walk[(k + 1) % walk.size()].vertex);
+      if (walk[k].isBridge) {
+        bridges[std::minmax(from, to)] += from < to ? 1 : -1;  // and back again
+      } else {
+        ++edges[walk[k].vertex];
+      }
+    }
+  }
+  EXPECT_EQ(edges.size(), points.size());
+  for (const auto& [vertex, count] : edges) EXPECT_EQ(count, 1) << vertex;
+  EXPECT_FALSE(bridges.empty());
+  for (const auto& [ends, count] : bridges) EXPECT_EQ(count, 0);
 }
 
 }  // namespace

@@ -185,27 +185,33 @@ TEST(Bridging, WalksEveryEdgeOnceAndCrossesNothing) {
       if (random() % 4 == 0) loops.push_back(hole(cell % 7, std::floor(cell / 7.0), 1));
     }
     const Polygon polygon = turned(polygonOf(loops), round);
-    Chain chain;
+    Chain edges, bridges;
     std::vector<std::array<Vec2, 2>> steps;
     const auto walks = bridgeHoles(polygon);
     for (const auto& walk : walks) {
       Loop points;
-      for (const std::uint32_t corner : walk) points.push_back(polygon.points[corner]);
-      for (std::size_t i = 0; i < points.size(); ++i) steps.push_back({points[i], points[(i + 1) % points.size()]});
+      for (const WalkStep& step : walk) points.push_back(polygon.points[step.corner]);
+      for (std::size_t i = 0; i < points.size(); ++i) {
+        steps.push_back({points[i], points[(i + 1) % points.size()]});
+        (walk[i].isBridge ? bridges : edges).add(points[i], points[(i + 1) % points.size()]);
+      }
       EXPECT_GT(signedArea(points), 0.99);
     }
     for (const auto& [a, b] : steps) {
-      chain.add(a, b);
       for (const auto& [c, d] : steps) {
         ASSERT_FALSE(orientation(a, b, c) * orientation(a, b, d) < 0 &&
                      orientation(c, d, a) * orientation(c, d, b) < 0);
       }
     }
-    chain.subtract(polygon);
-    EXPECT_TRUE(chain.isZero());
+    edges.subtract(polygon);
+    EXPECT_TRUE(edges.isZero());
+    EXPECT_TRUE(bridges.isZero());
   }
-  EXPECT_THAT(bridgeHoles(polygonOf({square(0, 0, 9), hole(1, 1, 2)})),
-              ElementsAre(testing::UnorderedElementsAre(0, 1, 2, 3, 0, 4, 5, 6, 7, 4)));
+  const auto walks = bridgeHoles(polygonOf({square(0, 0, 9), hole(1, 1, 2)}));
+  ASSERT_EQ(walks.size(), 1U);
+  std::vector<std::uint32_t> corners;
+  for (const WalkStep& step : walks[0]) corners.push_back(step.corner);
+  EXPECT_THAT(corners, testing::UnorderedElementsAre(0, 1, 2, 3, 0, 4, 5, 6, 7, 4));
 }
 
 TEST(Nesting, FindsOutlinesAndHolesThatTouch) {

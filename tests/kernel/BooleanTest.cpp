@@ -24,6 +24,7 @@
 #include "platform/kernel/solid/boolean/Candidates.h"
 #include "platform/kernel/solid/boolean/Contacts.h"
 #include "platform/kernel/solid/boolean/Flatten.h"
+#include "platform/kernel/solid/boolean/Spans.h"
 
 namespace solid {
 namespace {
@@ -306,6 +307,29 @@ TEST(Contacts, KeepAVertexOfTheToolAtTheVertexOfTheBlankThatItMeets) {
   const std::vector<Vec3> toolPoints(work.points.begin() + work.firstToolPoint, work.points.end());
   EXPECT_THAT(toolPoints, testing::Contains(meeting));
   EXPECT_THAT(toolPoints, testing::Not(testing::Contains(Vec3{1, 0, 1})));
+}
+
+TEST(Spans, TakeFacesThatLieOnEachOtherWhereTheyMeetAsCoplanar) {
+  // The bottom of the tool is tilted about a line across the top of the blank, so that the two faces lie within the
+  // tolerance of each other where they overlap, but not out to their far ends. The points that they share were sorted
+  // along the line where their planes meet, and a piece from a corner of the overlap to the far side of it was laid
+  // across both faces, where neither has an edge.
+  constexpr double kTilt = 0.7 * kTolerance;
+  const Polyhedron blank = weld(block({0, 0, 0}, {3, 0.5, 2}));
+  Polyhedron tool = block({-1, 0, 2}, {3, 0.5, 1});
+  for (Vec3& point : tool.points) {
+    if (point.z == 2) point.z += kTilt * (point.x - 1);
+  }
+  tool = weld(tool);
+  const OperandShape toolShape(tool, false);
+  Workpiece work(blank, toolShape, kTolerance);
+  const Candidates candidates(work);
+  const Contacts contacts = findContacts(work, candidates);
+  // Every edge of the blocks runs along an axis.
+  for (const Span& span : findSpans(work, candidates, contacts)) {
+    const Vec3 piece = work.points[span.to] - work.points[span.from];
+    EXPECT_TRUE(piece.x == 0 || piece.y == 0) << "from point " << span.from << " to " << span.to;
+  }
 }
 
 TEST(Combine, TakesWarpedFacesAndThinFramesFarFromTheOrigin) {

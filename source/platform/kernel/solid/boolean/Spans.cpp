@@ -71,8 +71,9 @@ private:
   /// Sorts the common points along the common line, and keeps the pieces between them that run through both faces.
   void crossFaces(Index first, Index second) {
     if (points_.size() > 2) {
-      if (areCoplanar(first, second)) return;
-      sortAlong(work_, cross(work_.planes[first].normal, work_.planes[second].normal), points_);
+      const Vec3 line = cross(work_.planes[first].normal, work_.planes[second].normal);
+      if (areCoplanar(first, second) || meetOverAnArea(first, line)) return;
+      sortAlong(work_, line, points_);
     }
     for (Index at = 1; at < points_.size(); ++at) {
       const Index from = points_[at - 1], to = points_[at];
@@ -85,6 +86,22 @@ private:
   bool areCoplanar(Index first, Index second) const {
     return liesIn(work_, second, work_.planes[first], work_.tolerance) ||
            liesIn(work_, first, work_.planes[second], work_.tolerance);
+  }
+
+  /// Whether the common points spread farther across the line where the planes meet than along it. Faces that cross
+  /// share points along that line only. These are so nearly parallel that they lie on each other wherever they meet,
+  /// though not out to their far ends, and rounding chose the line's direction: a piece between two points in its order
+  /// would cut both faces where neither has an edge. So they count as coplanar.
+  bool meetOverAnArea(Index face, const Vec3& line) const {
+    // Both axes are as long as the sine of the angle between the planes, so the spreads compare as they are.
+    const Vec3 across = cross(work_.planes[face].normal, line);
+    const Vec3& origin = work_.points[points_.front()];
+    Box spread;
+    for (const Index point : points_) {
+      const Vec3 offset = work_.points[point] - origin;
+      spread.add(Vec3{dot(offset, line), dot(offset, across), 0});
+    }
+    return spread.size().y > spread.size().x;
   }
 
   /// For two contacts of the face with none between them, so that the piece is all inside, all outside or on an edge.

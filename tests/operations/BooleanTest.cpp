@@ -132,6 +132,11 @@ TEST(Boolean, IsSoundOnOperandsWithPartsThinnerThanTheTolerance) {
       // the reach of the narrow way that the union comes to, where both faces are kept. The check of that result must
       // still see them overlap.
       {"solid_with_a_wedge_thinner_than_the_tolerance", "solid_whose_face_lies_just_off_the_wedge", 1e-6},
+      // Over a triangle of the tool, three of its faces pass through the same three corners: the top of its body, and
+      // both sides of a sheet thinner than the tolerance that lies on it. The Boolean divides the sheet's top along an
+      // edge of the other two, so the two faces that face the same way give the same piece, which the union would keep
+      // twice.
+      {"sliver_thinner_than_the_tolerance", "solid_with_a_sheet_lying_in_a_crack", 1e-6},
   };
   for (const SavedOperands& operands : cases) {
     SCOPED_TRACE(operands.blank);

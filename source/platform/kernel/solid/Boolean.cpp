@@ -43,6 +43,8 @@ Polyhedron combine(const Polyhedron& blank, const Polyhedron& tool, Operation op
     for (const Index face : work.faces()) {
       if (!keepsAll && !survives(operation, work.ownerOf(face), overlay.sides[face])) work.retire(face);
     }
+    // An operand thinner than the tolerance in places may bring pieces that lie on each other in more than two layers.
+    if (work.isDelicate) dropDoubledPieces(work);
     Polyhedron result = verified(assemble(work), overlay);
     // A union holds both operands, so it comes out empty only where neither of them encloses anything.
     if (operation == Operation::kUnite && result.faceCount() == 0 && !(enclosesNothing(blank) && enclosesNothing(tool)))

@@ -1,6 +1,8 @@
 #include "platform/kernel/solid/boolean/Assemble.h"
 
 #include <algorithm>
+#include <numeric>
+#include <span>
 
 #include "platform/kernel/solid/Bundles.h"
 #include "platform/kernel/solid/boolean/Join.h"
@@ -121,7 +123,86 @@ private:
   std::vector<std::uint8_t> isNeedless_;
 };
 
+/// Finds the live pieces that have the same edges, by the indices of their points alone: nothing is measured.
+class DoubledPieces {
+public:
+  explicit DoubledPieces(Workpiece& work) : work_(work) {}
+
+  void drop() && {
+    for (const Index face : work_.faces()) {
+      if (work_.isLive(face)) addEdgesOf(face);
+    }
+    const auto edgesOf = [this](Index at) {
+      return std::span(edges_).subspan(starts_[at], starts_[at + 1] - starts_[at]);
+    };
+    std::vector<Index> order(faces_.size());
+    std::iota(order.begin(), order.end(), Index{0});
+    std::sort(order.begin(), order.end(), [&](Index a, Index b) {
+      const auto first = edgesOf(a), second = edgesOf(b);
+      const auto rank =
+          std::lexicographical_compare_three_way(first.begin(), first.end(), second.begin(), second.end());
+      return rank != 0 ? rank < 0 : faces_[a] < faces_[b];
+    });
+    for (Index first = 0; first < order.size();) {
+      Index limit = first + 1;
+      while (limit < order.size() && std::ranges::equal(edgesOf(order[first]), edgesOf(order[limit]))) ++limit;
+      if (limit - first > 2) dropPairs(std::span(order).subspan(first, limit - first));
+      first = limit;
+    }
+  }
+
+private:
+  void addEdgesOf(Index face) {
+    const std::size_t start = edges_.size();
+    for (const Index corner : work_.cornersOfFace(face)) {
+      edges_.emplace_back(std::min(work_.from(corner), work_.to(corner)),
+                          std::max(work_.from(corner), work_.to(corner)));
+    }
+    std::sort(edges_.begin() + static_cast<std::ptrdiff_t>(start), edges_.end());
+    faces_.push_back(face);
+    starts_.push_back(sizeOf(edges_));
+  }
+
+  /// Of pieces on each other, each pair that faces opposite ways encloses nothing. While one way is doubled, such a
+  /// pair goes, the later pieces first, so that a piece of the blank outlasts one of the tool.
+  void dropPairs(std::span<const Index> group) {
+    const Index lead = work_.cornersOfFace(faces_[group.front()]).first;
+    std::vector<Index> alike, opposed;
+    for (const Index at : group) {
+      const Index face = faces_[at];
+      bool runsAsLead = false;
+      for (const Index corner : work_.cornersOfFace(face)) {
+        runsAsLead = runsAsLead || (work_.from(corner) == work_.from(lead) && work_.to(corner) == work_.to(lead));
+      }
+      (runsAsLead ? alike : opposed).push_back(face);
+    }
+    while (std::max(alike.size(), opposed.size()) > 1 && !alike.empty() && !opposed.empty()) {
+      retire(alike.back());
+      retire(opposed.back());
+      alike.pop_back();
+      opposed.pop_back();
+    }
+  }
+
+  /// The neighbours' half-edges are left loose, to be paired anew.
+  void retire(Index face) {
+    work_.retire(face);
+    for (const Index corner : work_.cornersOfFace(face)) {
+      const Index partner = work_.corners[corner].partner;
+      if (partner != kNone) work_.corners[partner].partner = kNone;
+      work_.corners[corner].partner = kNone;
+    }
+  }
+
+  Workpiece& work_;
+  std::vector<std::pair<Index, Index>> edges_;  ///< of each face, lower point first, in order
+  std::vector<Index> faces_;
+  std::vector<Index> starts_{0};  ///< of each face's edges
+};
+
 }  // namespace
+
+void dropDoubledPieces(Workpiece& work) { DoubledPieces(work).drop(); }
 
 Polyhedron assemble(Workpiece& work) {
   joinCoplanarFaces(work);

@@ -1,6 +1,7 @@
 #include "platform/kernel/solid/boolean/Assemble.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <numeric>
 #include <span>
 
@@ -129,47 +130,72 @@ public:
   explicit DoubledPieces(Workpiece& work) : work_(work) {}
 
   void drop() && {
-    for (const Index face : work_.faces()) {
-      if (work_.isLive(face)) addEdgesOf(face);
+    // Two faces of a valid operand never have the same edges and face the same way, so only faces that were cut are
+    // looked at. Pieces with the same edges have the same lowest point and the same sum of points and corners,
+    // wherever their loops start and whichever way they run: a counting sort by the lowest point leaves a handful.
+    const IndexRange cut{work_.firstCutFace, work_.faceCount()};
+    lowest_.assign(work_.faceCount(), kNone);
+    for (const Index corner : IndexRange{work_.loopStarts[work_.faceStarts[cut.first]], work_.cornerCount()}) {
+      Index& lowest = lowest_[work_.faceOf(corner)];
+      lowest = std::min(lowest, work_.from(corner));
     }
-    const auto edgesOf = [this](Index at) {
-      return std::span(edges_).subspan(starts_[at], starts_[at + 1] - starts_[at]);
-    };
-    std::vector<Index> order(faces_.size());
-    std::iota(order.begin(), order.end(), Index{0});
-    std::sort(order.begin(), order.end(), [&](Index a, Index b) {
-      const auto first = edgesOf(a), second = edgesOf(b);
-      const auto rank =
-          std::lexicographical_compare_three_way(first.begin(), first.end(), second.begin(), second.end());
-      return rank != 0 ? rank < 0 : faces_[a] < faces_[b];
-    });
-    for (Index first = 0; first < order.size();) {
-      Index limit = first + 1;
-      while (limit < order.size() && std::ranges::equal(edgesOf(order[first]), edgesOf(order[limit]))) ++limit;
-      if (limit - first > 2) dropPairs(std::span(order).subspan(first, limit - first));
+    std::vector<Index> ends(work_.pointCount() + 1);
+    for (const Index face : cut) {
+      if (work_.isLive(face)) ++ends[lowest_[face] + 1];
+    }
+    std::partial_sum(ends.begin(), ends.end(), ends.begin());
+    std::vector<Index> byLowest(ends.back());
+    for (const Index face : cut) {
+      if (work_.isLive(face)) byLowest[ends[lowest_[face]]++] = face;
+    }
+    for (Index first = 0; first < byLowest.size();) {
+      const Index limit = ends[lowest_[byLowest[first]]];
+      if (limit - first > 2) dropAmong(std::span(byLowest).subspan(first, limit - first));
       first = limit;
     }
   }
 
 private:
-  void addEdgesOf(Index face) {
-    const std::size_t start = edges_.size();
+  void edgesOf(Index face, std::vector<std::pair<Index, Index>>& edges) const {
+    edges.clear();
     for (const Index corner : work_.cornersOfFace(face)) {
-      edges_.emplace_back(std::min(work_.from(corner), work_.to(corner)),
-                          std::max(work_.from(corner), work_.to(corner)));
+      edges.emplace_back(std::min(work_.from(corner), work_.to(corner)),
+                         std::max(work_.from(corner), work_.to(corner)));
     }
-    std::sort(edges_.begin() + static_cast<std::ptrdiff_t>(start), edges_.end());
-    faces_.push_back(face);
-    starts_.push_back(sizeOf(edges_));
+    std::sort(edges.begin(), edges.end());
+  }
+
+  /// Sorts faces with the same lowest point into those with the same edges.
+  void dropAmong(std::span<Index> faces) {
+    sums_.clear();
+    for (const Index face : faces) {
+      std::uint64_t sum = work_.cornersOfFace(face).size();
+      for (const Index corner : work_.cornersOfFace(face)) sum += work_.from(corner);
+      sums_.push_back(sum);
+    }
+    for (std::size_t at = 0; at < faces.size(); ++at) {
+      if (faces[at] == kNone) continue;
+      same_.assign(1, faces[at]);
+      bool hasEdges = false;
+      for (std::size_t other = at + 1; other < faces.size(); ++other) {
+        if (faces[other] == kNone || sums_[other] != sums_[at]) continue;
+        if (!hasEdges) edgesOf(faces[at], edges_);
+        hasEdges = true;
+        edgesOf(faces[other], otherEdges_);
+        if (otherEdges_ != edges_) continue;
+        same_.push_back(faces[other]);
+        faces[other] = kNone;
+      }
+      if (same_.size() > 2) dropPairs(same_);
+    }
   }
 
   /// Of pieces on each other, each pair that faces opposite ways encloses nothing. While one way is doubled, such a
   /// pair goes, the later pieces first, so that a piece of the blank outlasts one of the tool.
-  void dropPairs(std::span<const Index> group) {
-    const Index lead = work_.cornersOfFace(faces_[group.front()]).first;
+  void dropPairs(const std::vector<Index>& same) {
+    const Index lead = work_.cornersOfFace(same.front()).first;
     std::vector<Index> alike, opposed;
-    for (const Index at : group) {
-      const Index face = faces_[at];
+    for (const Index face : same) {
       bool runsAsLead = false;
       for (const Index corner : work_.cornersOfFace(face)) {
         runsAsLead = runsAsLead || (work_.from(corner) == work_.from(lead) && work_.to(corner) == work_.to(lead));
@@ -195,9 +221,10 @@ private:
   }
 
   Workpiece& work_;
-  std::vector<std::pair<Index, Index>> edges_;  ///< of each face, lower point first, in order
-  std::vector<Index> faces_;
-  std::vector<Index> starts_{0};  ///< of each face's edges
+  std::vector<Index> lowest_;        ///< the lowest point of each face
+  std::vector<std::uint64_t> sums_;  ///< of the points and corners of each face compared
+  std::vector<Index> same_;
+  std::vector<std::pair<Index, Index>> edges_, otherEdges_;  ///< lower point first, in order
 };
 
 }  // namespace

@@ -28,6 +28,7 @@ Workpiece::Workpiece(const Polyhedron& blank, const OperandShape& toolShape, dou
     append(*this, tool);
   }
   adoptNewFaces(Operand::kTool);
+  firstCutFace = faceCount();
 }
 
 std::vector<Index> Workpiece::liveFaces() const {

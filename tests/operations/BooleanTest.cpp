@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <fstream>
@@ -137,6 +138,10 @@ TEST(Boolean, IsSoundOnOperandsWithPartsThinnerThanTheTolerance) {
       // edge of the other two, so the two faces that face the same way give the same piece, which the union would keep
       // twice.
       {"sliver_thinner_than_the_tolerance", "solid_with_a_sheet_lying_in_a_crack", 1e-6},
+      // The sheet is folded, its corners lie on the prism's corners and faces, and a few of them stay just outside.
+      // There the pieces of the sheet leave the prism's edges by little more than the tolerance, so their planes say
+      // little about which way they go; taken at their word, they would put the whole prism inside the sheet.
+      {"gable_prism", "bent_sheet_thinner_than_the_tolerance_through_the_prism", 1e-6},
   };
   for (const SavedOperands& operands : cases) {
     SCOPED_TRACE(operands.blank);
@@ -149,6 +154,7 @@ TEST(Boolean, IsSoundOnOperandsWithPartsThinnerThanTheTolerance) {
     const double margin = operands.marginPerArea * (TriangleMeasures(blank).area + TriangleMeasures(tool).area);
     EXPECT_NEAR(united.volume + common.volume, blank.volume() + tool.volume(), margin);
     EXPECT_NEAR(subtracted.volume + common.volume, blank.volume(), margin);
+    EXPECT_LE(common.volume, std::min(blank.volume(), tool.volume()) + margin);
     EXPECT_THAT(log.errors(), testing::IsEmpty());
   }
 }

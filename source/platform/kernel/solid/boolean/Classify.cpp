@@ -21,8 +21,9 @@ constexpr double kClearMargin = 1e-3;
 /// What the faces round a seam say about the side of one of them.
 struct Vote {
   Side side = Side::kUnknown;
-  double margin = 0;   ///< the angle by which the vote was won
-  double clarity = 0;  ///< that times the length of the seam
+  double margin = 0;                              ///< the angle by which the vote was won
+  double clarity = 0;                             ///< that times the length of the seam
+  std::array<Index, 2> nearest = {kNone, kNone};  ///< where in the seam the nearest faces behind and in front are
 };
 
 /// Tells the side of points against an operand, and prepares for that only when it is asked.
@@ -153,21 +154,45 @@ private:
       const Vote vote = voteOn(seam, at, seamLength);
       if (vote.clarity > votes_[patch].clarity) votes_[patch] = vote;
       if (vote.margin <= kClearMargin || vote.clarity <= kClearInTolerances * work_.tolerance) continue;
+      if (!reachFarEnough(seam, at, vote)) continue;
       if (sides_[patch] != Side::kUnknown && sides_[patch] != vote.side) throw Failure("a face lies on both sides");
       sides_[patch] = vote.side;
     }
   }
 
+  /// A spoke is only as sure as its piece is wide: moving a corner by the tolerance turns a piece that leaves the seam
+  /// by little more than that through a wide angle, however long the seam is. So the voter and the faces that decided
+  /// its vote must each reach as far from the seam as a seam must be long for that margin to be clear.
+  bool reachFarEnough(Bundle seam, Index at, const Vote& vote) const {
+    const double needed = kClearInTolerances * work_.tolerance / vote.margin;
+    const Segment line = work_.segment(seam.front());
+    const auto reaches = [&](Index place) {
+      if (place == kNone) return true;
+      for (const Index corner : work_.cornersOfFace(work_.faceOf(seam[place]))) {
+        if (!line.isWithin(needed, work_.start(corner))) return true;
+      }
+      return false;
+    };
+    return reaches(at) && reaches(vote.nearest[0]) && reaches(vote.nearest[1]);
+  }
+
   /// A piece lies behind or in front of the face of the other operand that is nearest to it round the seam.
   Vote voteOn(Bundle seam, Index at, double seamLength) const {
-    double toInside = Box::kFar, toOutside = Box::kFar;
+    // Of the face behind and of the one in front that are nearest.
+    std::array<double, 2> distances = {Box::kFar, Box::kFar};
+    std::array<Index, 2> nearest = {kNone, kNone};
     for (const Index other : indicesOf(seam)) {
       if (ownerOfCorner(seam[other]) == ownerOfCorner(seam[at])) continue;
-      double& nearest = dot(spokes_[at], work_.planes[work_.faceOf(seam[other])].normal) < 0 ? toInside : toOutside;
-      nearest = std::min(nearest, length(spokes_[at] - spokes_[other]));
+      const int side = dot(spokes_[at], work_.planes[work_.faceOf(seam[other])].normal) < 0 ? 0 : 1;
+      const double distance = length(spokes_[at] - spokes_[other]);
+      if (distance < distances[side]) {
+        distances[side] = distance;
+        nearest[side] = other;
+      }
     }
+    const auto [toInside, toOutside] = distances;
     const double margin = std::min({toInside, toOutside, std::abs(toInside - toOutside)});
-    return {toInside < toOutside ? Side::kInside : Side::kOutside, margin, margin * seamLength};
+    return {toInside < toOutside ? Side::kInside : Side::kOutside, margin, margin * seamLength, nearest};
   }
 
   template <class Evidence>

@@ -17,6 +17,9 @@ namespace {
 /// Moving points by the tolerance cannot overturn a vote that has this clarity, in tolerances, and this margin.
 constexpr double kClearInTolerances = 16;
 constexpr double kClearMargin = 1e-3;
+/// A corner moved by the tolerance turns the spoke of a piece that reaches n tolerances from its seam by at most 1/n.
+/// Each distance in a vote is between two spokes, so each must reach this many tolerances over the margin.
+constexpr double kSureReachInTolerances = 2;
 
 /// What the faces round a seam say about the side of one of them.
 struct Vote {
@@ -162,9 +165,9 @@ private:
 
   /// A spoke is only as sure as its piece is wide: moving a corner by the tolerance turns a piece that leaves the seam
   /// by little more than that through a wide angle, however long the seam is. So the voter and the faces that decided
-  /// its vote must each reach as far from the seam as a seam must be long for that margin to be clear.
+  /// its vote must each reach far enough from the seam that their spokes cannot turn by half the margin.
   bool reachFarEnough(Bundle seam, Index at, const Vote& vote) const {
-    const double needed = kClearInTolerances * work_.tolerance / vote.margin;
+    const double needed = kSureReachInTolerances * work_.tolerance / vote.margin;
     const Segment line = work_.segment(seam.front());
     const auto reaches = [&](Index place) {
       if (place == kNone) return true;

@@ -142,6 +142,10 @@ TEST(Boolean, IsSoundOnOperandsWithPartsThinnerThanTheTolerance) {
       // There the pieces of the sheet leave the prism's edges by little more than the tolerance, so their planes say
       // little about which way they go; taken at their word, they would put the whole prism inside the sheet.
       {"gable_prism", "bent_sheet_thinner_than_the_tolerance_through_the_prism", 1e-6},
+      // The blank's sheets reach only a few tolerances from most seams, but there the tool's faces meet them at right
+      // angles or at half of that, which moving corners by the tolerance cannot overturn; doubted, the votes would
+      // leave whole patches to weaker evidence, and the union would not be valid.
+      {"sliver_with_sheets_thinner_than_the_tolerance", "solid_with_walls_along_the_sheets_of_the_sliver", 1e-6},
   };
   for (const SavedOperands& operands : cases) {
     SCOPED_TRACE(operands.blank);

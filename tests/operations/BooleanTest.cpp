@@ -146,6 +146,10 @@ TEST(Boolean, IsSoundOnOperandsWithPartsThinnerThanTheTolerance) {
       // angles or at half of that, which moving corners by the tolerance cannot overturn; doubted, the votes would
       // leave whole patches to weaker evidence, and the union would not be valid.
       {"sliver_with_sheets_thinner_than_the_tolerance", "solid_with_walls_along_the_sheets_of_the_sliver", 1e-6},
+      // The sliver's faces and the tool's walls lie in the same planes and cross at seams, where the pieces of one
+      // leave the seam straight away from those of the other. Which side of a face's plane such a piece lies on is
+      // then within rounding; taken at its word, it would put the whole tool inside the sliver.
+      {"sliver_lying_in_the_planes_of_walls", "solid_with_walls_in_the_planes_of_the_sliver", 1e-6},
   };
   for (const SavedOperands& operands : cases) {
     SCOPED_TRACE(operands.blank);

@@ -165,18 +165,25 @@ private:
 
   /// A spoke is only as sure as its piece is wide: moving a corner by the tolerance turns a piece that leaves the seam
   /// by little more than that through a wide angle, however long the seam is. So the voter and the faces that decided
-  /// its vote must each reach far enough from the seam that their spokes cannot turn by half the margin.
+  /// its vote must each reach far enough from the seam that their spokes cannot turn by half the margin. The nearest
+  /// face also told the side by the side of its plane that the voter's spoke lies on, which is as sure only where the
+  /// spoke leaves that plane as clearly: not where both lie in one plane, as where both operands have walls there.
   bool reachFarEnough(Bundle seam, Index at, const Vote& vote) const {
-    const double needed = kSureReachInTolerances * work_.tolerance / vote.margin;
     const Segment line = work_.segment(seam.front());
-    const auto reaches = [&](Index place) {
+    const auto reaches = [&](Index place, double needed) {
       if (place == kNone) return true;
       for (const Index corner : work_.cornersOfFace(work_.faceOf(seam[place]))) {
         if (!line.isWithin(needed, work_.start(corner))) return true;
       }
       return false;
     };
-    return reaches(at) && reaches(vote.nearest[0]) && reaches(vote.nearest[1]);
+    const auto [behind, inFront] = vote.nearest;
+    const Index nearest = vote.side == Side::kInside ? behind : inFront;
+    const double side = std::abs(dot(spokes_[at], work_.planes[work_.faceOf(seam[nearest])].normal));
+    const double needed = kSureReachInTolerances * work_.tolerance / std::min(vote.margin, side);
+    const double neededByTheOther = kSureReachInTolerances * work_.tolerance / vote.margin;
+    return reaches(at, needed) && reaches(nearest, needed) &&
+           reaches(behind == nearest ? inFront : behind, neededByTheOther);
   }
 
   /// A piece lies behind or in front of the face of the other operand that is nearest to it round the seam.

@@ -150,6 +150,11 @@ TEST(Boolean, IsSoundOnOperandsWithPartsThinnerThanTheTolerance) {
       // leave the seam straight away from those of the other. Which side of a face's plane such a piece lies on is
       // then within rounding; taken at its word, it would put the whole tool inside the sliver.
       {"sliver_lying_in_the_planes_of_walls", "solid_with_walls_in_the_planes_of_the_sliver", 1e-6},
+      // Both sides of the tool's sliver lie within the tolerance of a face of the blank, and the difference comes from
+      // a narrow way that leaves a skin over a cavity, each thinner than the tolerance: the face of the blank and the
+      // sliver's far side face the same way over each other. Both have six corners, and the check of the result must
+      // see them overlap whichever of them comes first.
+      {"solid_with_a_face_under_a_sliver", "solid_with_a_sliver_thinner_than_the_tolerance_on_that_face", 1e-6},
   };
   for (const SavedOperands& operands : cases) {
     SCOPED_TRACE(operands.blank);

@@ -136,9 +136,16 @@ const char* FaceFlaws::findBetween(Index first, Index second) {
   const bool areBothSmall = size(large) <= kMostCornersOfSmallFace;
 
   const Reach reach = reachOf(polyhedron_, small, flattest(large));
-  if (reach.farthest() <= kTolerance / 2) {
+  // Of two faces with as many corners, the one measured may stray a little beyond half the tolerance from the plane of
+  // the other while the other lies within it: which of them lies in the other's plane must not hang on which comes
+  // first. A face that strays farther than the tolerance lies in no plane near the other.
+  const bool liesInLarge = reach.farthest() <= kTolerance / 2;
+  const bool largeLiesInSmall = !liesInLarge && reach.farthest() <= kTolerance && size(small) == size(large) &&
+                                liesIn(polyhedron_, large, flattest(small), kTolerance / 2);
+  if (liesInLarge || largeLiesInSmall) {
     if (dot(flattest(small).normal, flattest(large).normal) < 0) return nullptr;  // solids that touch
-    return overlaps(small, large) || (areBothSmall && overlaps(large, small)) ? "overlaps" : nullptr;
+    const Index inner = liesInLarge ? small : large, outer = inner == small ? large : small;
+    return overlaps(inner, outer) || (areBothSmall && overlaps(outer, inner)) ? "overlaps" : nullptr;
   }
   const bool crosses = (reach.nearest() > margin_ && pierces(small, large)) || foldsThrough(small, large) ||
                        (areBothSmall && foldsThrough(large, small));

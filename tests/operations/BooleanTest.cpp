@@ -155,6 +155,10 @@ TEST(Boolean, IsSoundOnOperandsWithPartsThinnerThanTheTolerance) {
       // sliver's far side face the same way over each other. Both have six corners, and the check of the result must
       // see them overlap whichever of them comes first.
       {"solid_with_a_face_under_a_sliver", "solid_with_a_sliver_thinner_than_the_tolerance_on_that_face", 1e-6},
+      // A double wall thinner than the tolerance lies in a face of the same solid, taken with itself. Cut by its own
+      // edges, the face and both walls give the same small pieces in three layers; dropping a pair of them would leave
+      // the rest of one wall joined so near the face that the result's faces overlap.
+      {"solid_with_a_double_wall_lying_in_its_own_face", "solid_with_a_double_wall_lying_in_its_own_face", 1e-6},
   };
   for (const SavedOperands& operands : cases) {
     SCOPED_TRACE(operands.blank);

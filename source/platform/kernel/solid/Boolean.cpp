@@ -46,7 +46,7 @@ Polyhedron combine(const Polyhedron& blank, const Polyhedron& tool, Operation op
     // An operand thinner than the tolerance in places may bring pieces that lie on each other in more than two layers.
     // Only a refit cuts every face of such layers into the same pieces; cut by the other operand alone, the layers keep
     // whole faces beside their pieces, and dropping some pieces would leave faces on each other that the operand hid.
-    if (work.isDelicate && work.firstCutFace == 0) dropDoubledPieces(work);
+    if (work.isRefitted) dropDoubledPieces(work);
     Polyhedron result = verified(assemble(work), overlay);
     // A union holds both operands, so it comes out empty only where neither of them encloses anything.
     if (operation == Operation::kUnite && result.faceCount() == 0 && !(enclosesNothing(blank) && enclosesNothing(tool)))

@@ -130,22 +130,21 @@ public:
   explicit DoubledPieces(Workpiece& work) : work_(work) {}
 
   void drop() && {
-    // Two faces of a valid operand never have the same edges and face the same way, so only faces that were cut are
-    // looked at. Pieces with the same edges have the same lowest point and the same sum of points and corners,
-    // wherever their loops start and whichever way they run: a counting sort by the lowest point leaves a handful.
-    const IndexRange cut{work_.firstCutFace, work_.faceCount()};
+    // Pieces with the same edges have the same lowest point and the same sum of points and corners, wherever their
+    // loops start and whichever way they run: a counting sort by the lowest point leaves a handful.
+    const IndexRange faces{0, work_.faceCount()};
     lowest_.assign(work_.faceCount(), kNone);
-    for (const Index corner : IndexRange{work_.loopStarts[work_.faceStarts[cut.first]], work_.cornerCount()}) {
+    for (const Index corner : IndexRange{0, work_.cornerCount()}) {
       Index& lowest = lowest_[work_.faceOf(corner)];
       lowest = std::min(lowest, work_.from(corner));
     }
     std::vector<Index> ends(work_.pointCount() + 1);
-    for (const Index face : cut) {
+    for (const Index face : faces) {
       if (work_.isLive(face)) ++ends[lowest_[face] + 1];
     }
     std::partial_sum(ends.begin(), ends.end(), ends.begin());
     std::vector<Index> byLowest(ends.back());
-    for (const Index face : cut) {
+    for (const Index face : faces) {
       if (work_.isLive(face)) byLowest[ends[lowest_[face]]++] = face;
     }
     for (Index first = 0; first < byLowest.size();) {

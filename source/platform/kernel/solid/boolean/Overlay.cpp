@@ -117,7 +117,7 @@ Overlay Attempts::next() {
   OperandShape toolShape(tool, false);
   Overlay overlay = makeOverlay(refitted(blank_, tool_.shape(), tolerance), toolShape, way, isToolTurnedInsideOut_);
   overlay.work.isDelicate = true;
-  overlay.work.firstCutFace = 0;  // the refit cuts faces of both operands
+  overlay.work.isRefitted = true;
   return overlay;
 }
 

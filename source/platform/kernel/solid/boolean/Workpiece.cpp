@@ -28,7 +28,6 @@ Workpiece::Workpiece(const Polyhedron& blank, const OperandShape& toolShape, dou
     append(*this, tool);
   }
   adoptNewFaces(Operand::kTool);
-  firstCutFace = faceCount();
 }
 
 std::vector<Index> Workpiece::liveFaces() const {

@@ -41,8 +41,8 @@ struct Workpiece : Polyhedron {
   double tolerance;
   Index firstToolPoint;
   Index firstToolFace;
-  /// The faces before it are faces of the operands as the Boolean was given them, which no stage or refit has cut.
-  Index firstCutFace;
+  /// Whether the operands were refitted to each other before the overlay, which cuts faces of both.
+  bool isRefitted = false;
   std::vector<FaceState> states;  ///< one for each face
   /// Set by a stage that had a close call. Such a result is not trusted until it has passed the full check.
   bool isDelicate = false;

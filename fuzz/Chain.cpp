@@ -172,7 +172,10 @@ Transf3d placement(Bytes& bytes) {
       return Transf3d::rotation({pivot, axis}, bytes.between(1, 47) * (3.14159265358979 / 24));
     }
     case 3: return Transf3d::translation(bytes.vector(-4, 4));
-    case 4: return Transf3d::translation(bytes.direction() * small(bytes));  // a nudge near the tolerance
+    case 4: {  // a nudge near the tolerance
+      const double size = small(bytes);
+      return Transf3d::translation(bytes.direction() * size);
+    }
     case 5: {  // faces at a very small angle to their old selves
       const Vector3d axis = bytes.direction();
       return Transf3d::rotation({pivot, axis}, small(bytes));

@@ -159,6 +159,11 @@ TEST(Boolean, IsSoundOnOperandsWithPartsThinnerThanTheTolerance) {
       // edges, the face and both walls give the same small pieces in three layers; dropping a pair of them would leave
       // the rest of one wall joined so near the face that the result's faces overlap.
       {"solid_with_a_double_wall_lying_in_its_own_face", "solid_with_a_double_wall_lying_in_its_own_face", 1e-6},
+      // Both operands are sheets thinner than the tolerance, bent round the same edge a few tolerances apart, so each
+      // lies within the tolerance of the other's faces on both sides. Their incidences fit no geometry in any way, and
+      // the union and the intersection must take one of them as empty, which it is to the tolerance.
+      {"sheet_thinner_than_the_tolerance_bent_round_an_edge",
+       "sheets_thinner_than_the_tolerance_a_few_tolerances_off_the_bent_sheet", 1e-6},
   };
   for (const SavedOperands& operands : cases) {
     SCOPED_TRACE(operands.blank);

@@ -33,30 +33,56 @@ Polyhedron verified(Polyhedron result, const Overlay& overlay) {
 /// Whether the solid is thinner than the tolerance, as a sliver that a Boolean may drop.
 bool enclosesNothing(const Polyhedron& solid) { return std::abs(volume(solid)) <= sliverVolume(solid); }
 
+Polyhedron resultOf(Overlay& overlay, Operation operation, const Polyhedron& blank, const Polyhedron& tool) {
+  Workpiece& work = overlay.work;
+  // Turned inside out, an empty tool is all of space, which its faces cannot tell.
+  const bool keepsAll = operation == Operation::kSubtract && work.firstToolPoint == work.pointCount();
+  for (const Index face : work.faces()) {
+    if (!keepsAll && !survives(operation, work.ownerOf(face), overlay.sides[face])) work.retire(face);
+  }
+  // An operand thinner than the tolerance in places may bring pieces that lie on each other in more than two layers.
+  // Only a refit cuts every face of such layers into the same pieces; cut by the other operand alone, the layers keep
+  // whole faces beside their pieces, and dropping some pieces would leave faces on each other that the operand hid.
+  if (work.isRefitted) dropDoubledPieces(work);
+  Polyhedron result = verified(assemble(work), overlay);
+  // A union holds both operands, so it comes out empty only where neither of them encloses anything.
+  if (operation == Operation::kUnite && result.faceCount() == 0 && !(enclosesNothing(blank) && enclosesNothing(tool)))
+    throw Failure("the union has lost its operands");
+  return result;
+}
+
+/// A welded operand, or nothing, as a result. Welding leaves a sound operand as it was, but for the mark.
+Polyhedron asResult(Polyhedron operand = {}) {
+  operand.isClean = true;
+  return operand;
+}
+
+/// The result with an operand that encloses nothing taken as empty, which lies within the tolerance of the right one;
+/// none if both enclose something. It is the answer where every way fails on such a sliver: its sides lie within the
+/// tolerance of each other, and of whatever the other operand brings between them, so the incidences may fit no
+/// geometry in any way.
+std::optional<Polyhedron> withSliverTakenAsEmpty(const Attempts& operands, Operation operation) {
+  if (enclosesNothing(operands.tool()))
+    return operation == Operation::kIntersect ? asResult() : asResult(operands.blank());
+  if (enclosesNothing(operands.blank())) return operation == Operation::kUnite ? asResult(operands.tool()) : asResult();
+  return std::nullopt;
+}
+
 }  // namespace
 
 Polyhedron combine(const Polyhedron& blank, const Polyhedron& tool, Operation operation) {
-  return firstSuccess(Attempts(blank, tool, operation == Operation::kSubtract), [&](Overlay& overlay) {
-    Workpiece& work = overlay.work;
-    // Turned inside out, an empty tool is all of space, which its faces cannot tell.
-    const bool keepsAll = operation == Operation::kSubtract && work.firstToolPoint == work.pointCount();
-    for (const Index face : work.faces()) {
-      if (!keepsAll && !survives(operation, work.ownerOf(face), overlay.sides[face])) work.retire(face);
-    }
-    // An operand thinner than the tolerance in places may bring pieces that lie on each other in more than two layers.
-    // Only a refit cuts every face of such layers into the same pieces; cut by the other operand alone, the layers keep
-    // whole faces beside their pieces, and dropping some pieces would leave faces on each other that the operand hid.
-    if (work.isRefitted) dropDoubledPieces(work);
-    Polyhedron result = verified(assemble(work), overlay);
-    // A union holds both operands, so it comes out empty only where neither of them encloses anything.
-    if (operation == Operation::kUnite && result.faceCount() == 0 && !(enclosesNothing(blank) && enclosesNothing(tool)))
-      throw Failure("the union has lost its operands");
-    return result;
-  });
+  Attempts attempts(blank, tool, operation == Operation::kSubtract);
+  try {
+    return firstSuccess(attempts, [&](Overlay& overlay) { return resultOf(overlay, operation, blank, tool); });
+  } catch (const Failure&) {
+    if (std::optional<Polyhedron> result = withSliverTakenAsEmpty(attempts, operation)) return std::move(*result);
+    throw;
+  }
 }
 
 Clash clash(const Polyhedron& first, const Polyhedron& second) {
-  return firstSuccess(Attempts(first, second, false), [](const Overlay& overlay) {
+  Attempts attempts(first, second, false);
+  return firstSuccess(attempts, [](const Overlay& overlay) {
     for (const Side side : overlay.sides) {
       if (side == Side::kInside || side == Side::kOnAlike) return Clash::kSharingVolume;
     }

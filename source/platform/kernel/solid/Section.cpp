@@ -55,7 +55,9 @@ bool cutsThrough(const Polyhedron& body, const Plane& plane) {
 
 Polyhedron slice(const Polyhedron& body, const Plane& plane) {
   if (isInsideOut(body)) return slice(reversed(body), plane);
-  return firstSuccess(Attempts(body, blockBehind(plane, body), false), [&plane](Overlay& overlay) {
+  const Polyhedron block = blockBehind(plane, body);
+  Attempts attempts(body, block, false);
+  return firstSuccess(attempts, [&plane](Overlay& overlay) {
     Workpiece& work = overlay.work;
     for (const Index face : work.faces()) {
       const bool isOfLid = work.ownerOf(face) == Operand::kTool && dot(work.planes[face].normal, plane.normal) > 0.5;

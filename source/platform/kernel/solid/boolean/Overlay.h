@@ -25,6 +25,10 @@ public:
   Attempts(const Attempts&) = delete;
   Attempts& operator=(const Attempts&) = delete;
 
+  /// The operands, welded.
+  const Polyhedron& blank() const { return blank_; }
+  const Polyhedron& tool() const { return tool_.source(); }
+
   bool areExhausted() const;
   /// Throws `Failure` if this attempt comes to nothing.
   Overlay next();
@@ -40,7 +44,7 @@ private:
 
 /// What `finish` makes of the first overlay for which neither throws `Failure`.
 template <class Finish>
-auto firstSuccess(Attempts attempts, Finish finish) {
+auto firstSuccess(Attempts& attempts, Finish finish) {
   for (;;) {
     try {
       Overlay overlay = attempts.next();

@@ -103,6 +103,16 @@ Neighbours findNeighbours(const Workpiece& work) {
   const Bundles bundles(work, work.looseCorners());
   for (const Index index : bundles.indices()) {
     const Bundle bundle = bundles[index];
+    // A face that runs the edge both ways has a slit there and lies on either side of it, so another face that meets
+    // it along the slit lies on it, not beside it, as a piece without area does that stands on the face along a slit
+    // that runs along the normal. Joined, the two would leave a hole without area, which runs whichever way rounding
+    // has it.
+    const auto hasSlit = [&](Index corner) {
+      for (const Index other : bundle) {
+        if (work.faceOf(other) == work.faceOf(corner) && work.from(other) != work.from(corner)) return true;
+      }
+      return false;
+    };
     for (const Index corner : bundle) {
       for (const Index other : bundle) {
         if (work.from(corner) >= work.from(other)) continue;
@@ -110,7 +120,7 @@ Neighbours findNeighbours(const Workpiece& work) {
         const bool isSlit = work.faceOf(corner) == work.faceOf(other);
         if (isSlit) {
           link(neighbours.joinable, corner, other);
-        } else if (cosine > kLeastNewCosine) {
+        } else if (cosine > kLeastNewCosine && !hasSlit(corner) && !hasSlit(other)) {
           link(isBacked(work, bundle, corner, other) ? neighbours.parted : neighbours.joinable, corner, other);
         }
       }

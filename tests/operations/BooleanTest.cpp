@@ -164,6 +164,11 @@ TEST(Boolean, IsSoundOnOperandsWithPartsThinnerThanTheTolerance) {
       // the union and the intersection must take one of them as empty, which it is to the tolerance.
       {"sheet_thinner_than_the_tolerance_bent_round_an_edge",
        "sheets_thinner_than_the_tolerance_a_few_tolerances_off_the_bent_sheet", 1e-6},
+      // The folded sheet fills the blank's slot, which opens onto the blank's bottom in a notch whose short side runs
+      // along the normal of the slot's wall. The wall keeps that side as a slit, and the piece of the sheet that fills
+      // the notch stands on the wall along it, without area in the wall's plane; joined with the wall, it would leave a
+      // hole without area, which runs whichever way rounding has it.
+      {"solid_with_a_hairline_slot", "folded_sheet_lying_in_the_hairline_slot", 1e-6},
   };
   for (const SavedOperands& operands : cases) {
     SCOPED_TRACE(operands.blank);

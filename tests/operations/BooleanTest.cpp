@@ -169,6 +169,13 @@ TEST(Boolean, IsSoundOnOperandsWithPartsThinnerThanTheTolerance) {
       // the notch stands on the wall along it, without area in the wall's plane; joined with the wall, it would leave a
       // hole without area, which runs whichever way rounding has it.
       {"solid_with_a_hairline_slot", "folded_sheet_lying_in_the_hairline_slot", 1e-6},
+      // An edge of the sheet lies in the blank's wall, along the line where a sheet of the blank, whose two sides lie
+      // on the same points, stands on the wall from outside. The difference leaves a crease of a cavity on one side of
+      // the wall and that sheet on the other, and the wall has a slit between them. Joined away, the slit would leave
+      // the four faces to be paired by angle, as a copy of the result is, and rounding turns the wedge of the sheet:
+      // each of its sides would be paired with a side of the crease, through the wall.
+      {"solid_with_a_sheet_standing_on_a_wall", "bent_sheet_thinner_than_the_tolerance_whose_edge_lies_in_that_wall",
+       1e-6},
   };
   for (const SavedOperands& operands : cases) {
     SCOPED_TRACE(operands.blank);

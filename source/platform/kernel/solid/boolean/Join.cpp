@@ -21,23 +21,29 @@ constexpr double kLeastNewCosine = 0.5;
 
 const Vec3& normalAt(const Workpiece& work, Index corner) { return work.planes[work.faceOf(corner)].normal; }
 
-/// Whether another face of the bundle stands behind the two, in the material that they bound. That material is then
-/// parted along their edge, as where a groove was taken out whose ridge lies in their plane, and each of the two must
-/// keep the edge to meet one of those faces. Faces in front belong to material that only touches the two from outside.
-bool isBacked(const Workpiece& work, Bundle bundle, Index first, Index second) {
+/// Whether another face of the bundle stands on the given side of the two: behind them (-1) or in front (+1).
+bool isStoodOn(const Workpiece& work, Bundle bundle, Index first, Index second, double side) {
   for (const Index corner : bundle) {
     if (corner == first || corner == second) continue;
     const Vec3 inwards = cross(normalAt(work, corner), work.segment(corner).direction());
-    if (dot(inwards, normalAt(work, first)) < 0) return true;
+    if (side * dot(inwards, normalAt(work, first)) > 0) return true;
   }
   return false;
 }
 
+/// Whether another face of the bundle stands behind the two, in the material that they bound. That material is then
+/// parted along their edge, as where a groove was taken out whose ridge lies in their plane, and each of the two must
+/// keep the edge to meet one of those faces. Faces in front belong to material that only touches the two from outside.
+bool isBacked(const Workpiece& work, Bundle bundle, Index first, Index second) {
+  return isStoodOn(work, bundle, first, second, -1);
+}
+
 /// For each face, the neighbours that it might be joined with, and those that it must stay apart from, because they
-/// meet along an edge that is backed.
+/// meet along an edge that is backed. A slit that other faces stand on from both sides stays in its face.
 struct Neighbours {
   IndexLists joinable;
   IndexLists parted;
+  std::vector<Index> keptSlits;  ///< both halves of each such slit, in rising order
 };
 
 /// Faces that are joined along an edge that the operand came with may also meet along another such edge, each paired
@@ -84,7 +90,7 @@ void findPartedAtOldEdges(const Workpiece& work, std::vector<Index>& faces, Inde
 }
 
 Neighbours findNeighbours(const Workpiece& work) {
-  Neighbours neighbours{IndexLists(work.faceCount()), IndexLists(work.faceCount())};
+  Neighbours neighbours{IndexLists(work.faceCount()), IndexLists(work.faceCount()), {}};
   const auto link = [&](IndexLists& lists, Index corner, Index other) {
     lists.add(work.faceOf(corner), work.faceOf(other));
     lists.add(work.faceOf(other), work.faceOf(corner));
@@ -118,14 +124,23 @@ Neighbours findNeighbours(const Workpiece& work) {
         if (work.from(corner) >= work.from(other)) continue;
         const double cosine = dot(normalAt(work, corner), normalAt(work, other));
         const bool isSlit = work.faceOf(corner) == work.faceOf(other);
+        // Where other faces stand on a slit from both sides, as where a crease of a cavity meets the face from inside
+        // and a sheet meets it from outside, the face keeps the edge. Joined away, it would leave the faces on either
+        // side to be paired by angle across it; if a pair on one side lies so flat that rounding decides its wedge,
+        // as the two sides of a sheet thinner than the tolerance may, they cross the face.
         if (isSlit) {
           link(neighbours.joinable, corner, other);
+          if (isBacked(work, bundle, corner, other) && isStoodOn(work, bundle, corner, other, 1)) {
+            neighbours.keptSlits.push_back(corner);
+            neighbours.keptSlits.push_back(other);
+          }
         } else if (cosine > kLeastNewCosine && !hasSlit(corner) && !hasSlit(other)) {
           link(isBacked(work, bundle, corner, other) ? neighbours.parted : neighbours.joinable, corner, other);
         }
       }
     }
   }
+  std::sort(neighbours.keptSlits.begin(), neighbours.keptSlits.end());
   return neighbours;
 }
 
@@ -211,7 +226,7 @@ void joinCoplanarFaces(Workpiece& work) {
 
   FaceBuilder builder(work);
   GroupPoints points(work);
-  std::vector<Index> group;
+  std::vector<Index> group, slits;
   for (const auto& [size, seed] : seeds) {
     if (!work.isLive(seed)) continue;
     // Every face is measured against the seed's plane, so that a gentle curve is not flattened step by step.
@@ -233,14 +248,30 @@ void joinCoplanarFaces(Workpiece& work) {
       work.states[seed].isRetired = false;
       continue;
     }
+    slits.clear();
     for (const Index face : group) {
       for (const Index loop : work.loopsOf(face)) {
-        if (mayLoseEdges(work, loop)) {
-          for (const Index corner : work.cornersOfLoop(loop)) builder.takeOver(corner);
-        } else {
+        if (!mayLoseEdges(work, loop)) {
           builder.takeOverLoop(loop);
+          continue;
+        }
+        for (const Index corner : work.cornersOfLoop(loop)) {
+          if (std::binary_search(found.keptSlits.begin(), found.keptSlits.end(), corner)) {
+            slits.push_back(corner);
+          } else {
+            builder.takeOver(corner);
+          }
         }
       }
+    }
+    // Taken over, the halves of a slit would cancel each other. Left as a slit, it would go in the weld of the result,
+    // so a cut runs on from the end where the slit turns back, and divides the face, as the split does for sheets that
+    // cross.
+    for (const Index corner : slits) builder.addCut(work.from(corner), work.to(corner));
+    for (const Index corner : slits) {
+      const Index next = work.corners[corner].next;
+      if (work.from(next) == work.to(corner) && work.to(next) == work.from(corner))
+        builder.addCutToBoundary(work.to(corner), plane);
     }
     if (!builder.build(plane)) work.isDelicate = true;
     work.adoptNewFaces(work.ownerOf(seed));

@@ -1,5 +1,9 @@
 #include "platform/kxbase/KxGeTess.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <utility>
+
 #include "platform/planar/Bridging.h"
 
 namespace KxGeTess {
@@ -16,6 +20,38 @@ std::vector<Walk> separateLoops(const planar::Polygon& polygon) {
   return walks;
 }
 
+/// The vertex before this one in its loop.
+std::uint32_t previous(const planar::Polygon& polygon, std::uint32_t vertex) {
+  const auto& ends = polygon.loopEnds;
+  const auto loop = static_cast<std::uint32_t>(std::upper_bound(ends.begin(), ends.end(), vertex) - ends.begin());
+  return vertex > polygon.loopBegin(loop) ? vertex - 1 : ends[loop] - 1;
+}
+
+/// Puts back the edges that the bridging passes over, since they have no length in the plane: where the face is warped
+/// by a tolerance, an edge that runs across it is flattened to a point, but in space it is still there, and a face on
+/// its other side has it. They go just before the edge that leaves their point, after any bridge from there, which the
+/// bridging names after the point's first corner: the first of them, unless they run round the seam of their loop.
+void addEdgesWithoutLength(const planar::Polygon& polygon, Walk& walk) {
+  const auto& points = polygon.points;
+  const auto followsOnePoint = [&](const Step& step) {
+    return !step.isBridge && points[previous(polygon, step.vertex)] == points[step.vertex];
+  };
+  if (std::none_of(walk.begin(), walk.end(), followsOnePoint)) return;
+  Walk all;
+  for (const Step& step : walk) {
+    if (followsOnePoint(step)) {
+      const std::size_t at = all.size();
+      for (std::uint32_t vertex = previous(polygon, step.vertex);
+           vertex != step.vertex && points[vertex] == points[step.vertex]; vertex = previous(polygon, vertex)) {
+        all.push_back({vertex, false});
+      }
+      std::reverse(all.begin() + static_cast<std::ptrdiff_t>(at), all.end());
+    }
+    all.push_back(step);
+  }
+  walk = std::move(all);
+}
+
 }  // namespace
 
 std::vector<Walk> Contour::joinLoops() const {
@@ -23,6 +59,7 @@ std::vector<Walk> Contour::joinLoops() const {
   for (const std::vector<planar::WalkStep>& steps : planar::bridgeHoles(polygon_)) {
     Walk& walk = walks.emplace_back();
     for (const auto& [corner, isBridge] : steps) walk.push_back({corner, isBridge});
+    addEdgesWithoutLength(polygon_, walk);
   }
   return walks.empty() ? separateLoops(polygon_) : walks;
 }

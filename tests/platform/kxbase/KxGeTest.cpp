@@ -112,39 +112,53 @@ TEST(GeExInterface, FitsPlanesFarFromTheOrigin) {
   EXPECT_EQ(GeExInterface::get().fitPlane(std::span(outline).first(2), plane), Fit::kAmbiguous);
 }
 
-TEST(KxGeTess, WalksEachEdgeOnceWhereABridgeRunsAlongOne) {
-  // The hole passes its edge from (-1, -2) twice, around a ring and around a sliver whose tip lies at the origin. The
-  // shortest bridge to the sliver's tip runs along the tip's last edge.
-  const std::vector<std::vector<KxGePoint2d>> loops{
-      {{-9, -5}, {5, -5}, {5, 9}, {-9, 9}},
-      {{-1, -2}, {-3, -3}, {-5, 0}, {-3, 3}, {-1, 2}, {-4e-7, 1e-6}, {-1, -2}, {0, -3e-6}, {0, 0}, {-4e-7, 1e-6}},
+TEST(KxGeTess, WalksEachEdgeOnce) {
+  using Loops = std::vector<std::vector<KxGePoint2d>>;
+  const std::vector<Loops> cases{
+      // The hole passes its edge from (-1, -2) twice, around a ring and around a sliver whose tip lies at the origin.
+      // The shortest bridge to the sliver's tip runs along the tip's last edge.
+      {{{-9, -5}, {5, -5}, {5, 9}, {-9, 9}},
+       {{-1, -2}, {-3, -3}, {-5, 0}, {-3, 3}, {-1, 2}, {-4e-7, 1e-6}, {-1, -2}, {0, -3e-6}, {0, 0}, {-4e-7, 1e-6}}},
+      // Corners that follow each other at one place, as where a warp of the face has flattened an edge that runs across
+      // it: in space that edge is still there. One such run goes round the outline's seam.
+      {{{0, 0}, {9, 0}, {9, 0}, {9, 9}, {9, 9}, {9, 9}, {0, 9}, {0, 0}}, {{2, 2}, {2, 5}, {2, 5}, {5, 5}, {5, 2}}},
   };
-  KxGeTess::Contour contour;
-  std::vector<KxGePoint2d> points;
-  for (const auto& loop : loops) {
-    for (const KxGePoint2d& point : loop) {
-      contour.addVertex(point);
-      points.push_back(point);
+  for (const Loops& loops : cases) {
+    KxGeTess::Contour contour;
+    std::vector<KxGePoint2d> points;
+    std::vector<std::uint32_t> next;
+    for (const auto& loop : loops) {
+      for (const KxGePoint2d& point : loop) {
+        contour.addVertex(point);
+        points.push_back(point);
+        next.push_back(static_cast<std::uint32_t>(points.size()));
+      }
+      next.back() -= static_cast<std::uint32_t>(loop.size());
+      contour.closeLoop();
     }
-    contour.closeLoop();
-  }
-  const auto placeOf = [&](std::uint32_t vertex) { return std::pair(points[vertex].x, points[vertex].y); };
-  std::map<std::uint32_t, int> edges;
-  std::map<std::pair<std::pair<double, double>, std::pair<double, double>>, int> bridges;
-  for (const KxGeTess::Walk& walk : contour.joinLoops()) {
-    for (std::size_t k = 0; k < walk.size(); ++k) {
-      const auto from = placeOf(walk[k].vertex), to = placeOf(walk[(k + 1) % walk.size()].vertex);
-      if (walk[k].isBridge) {
-        bridges[std::minmax(from, to)] += from < to ? 1 : -1;  // and back again
-      } else {
-        ++edges[walk[k].vertex];
+    const auto placeOf = [&](std::uint32_t vertex) { return std::pair(points[vertex].x, points[vertex].y); };
+    std::map<std::uint32_t, int> edges;
+    std::map<std::pair<std::pair<double, double>, std::pair<double, double>>, int> bridges;
+    for (const KxGeTess::Walk& walk : contour.joinLoops()) {
+      for (std::size_t k = 0; k < walk.size(); ++k) {
+        const KxGeTess::Step &step = walk[k], &following = walk[(k + 1) % walk.size()];
+        const auto from = placeOf(step.vertex), to = placeOf(following.vertex);
+        if (step.isBridge) {
+          bridges[std::minmax(from, to)] += from < to ? 1 : -1;  // and back again
+          continue;
+        }
+        ++edges[step.vertex];
+        // In space the edges at one place of the plane may lie apart, so they must follow each other.
+        if (placeOf(next[step.vertex]) == from) {
+          EXPECT_EQ(following.vertex, next[step.vertex]) << step.vertex;
+        }
       }
     }
+    EXPECT_EQ(edges.size(), points.size());
+    for (const auto& [vertex, count] : edges) EXPECT_EQ(count, 1) << vertex;
+    EXPECT_FALSE(bridges.empty());
+    for (const auto& [ends, count] : bridges) EXPECT_EQ(count, 0);
   }
-  EXPECT_EQ(edges.size(), points.size());
-  for (const auto& [vertex, count] : edges) EXPECT_EQ(count, 1) << vertex;
-  EXPECT_FALSE(bridges.empty());
-  for (const auto& [ends, count] : bridges) EXPECT_EQ(count, 0);
 }
 
 }  // namespace

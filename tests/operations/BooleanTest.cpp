@@ -193,6 +193,21 @@ TEST(Boolean, IsSoundOnOperandsWithPartsThinnerThanTheTolerance) {
   }
 }
 
+TEST(Boolean, AResultWhoseHoleStandsAcrossItsFaceStaysValidWhereverItIsMoved) {
+  // A sliver thinner than the tolerance stands across a face of the blank, which has a hole along the sliver's foot:
+  // in the face's plane the hole has no width, and which way it seems to run is rounding, which a move turns.
+  const Body blank = savedBody("solid_with_a_sliver_standing_across_a_face");
+  ASSERT_FALSE(blank.isNull());
+  Body united = blank;
+  united += Body::box({3, 3, 0}, {3, 1, 1.5});
+  ASSERT_TRUE(united.copy().isValid(2));
+  for (const auto& [name, placement] : support::placements()) {
+    SCOPED_TRACE(name);
+    EXPECT_TRUE(placed(united, placement).copy().isValid(2));
+  }
+  EXPECT_TRUE(placed(united, Transf3d::translation({123456.5, -65432.25, 4096})).copy().isValid(2));
+}
+
 TEST(Boolean, AGrooveWhoseRidgeRunsInAFacePartsThatFace) {
   // The groove's ridge lies in the top of the box, along the line where a wedge stands on its edge over part of the
   // length. The material on either side of the ridge meets the top there, so the top must stay two faces, each with an

@@ -1,6 +1,7 @@
 #include "Tessmark/core/editing/Validity.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "Tessmark/core/topology/Traversal.h"
 
@@ -26,6 +27,14 @@ inline KxGeVector3d outlineNormal(FaceData& data) {
   return outlineSums.vectorArea();
 }
 
+/// Whether a hole is narrower than the tolerance in the face's plane, as where it stands across the plane along a sheet
+/// of the same width: it then runs neither way, and which way it seems to run is rounding, which moving the body turns.
+inline bool isWithoutWidth(const FaceLoop& hole, double areaInPlane) {
+  double perimeter = 0;
+  for (const Edge& edge : edges(hole)) perimeter += (edge.next()->point() - edge.point()).length();
+  return std::abs(areaInPlane) <= gEpsAbs * perimeter / 2;
+}
+
 inline const char* findLoopFault(const Face& face) {
   const Edge* const outline = face.data().outerLoop().firstEdge;
   if (!outline) return "Body internal consistence check failed: empty face in body";
@@ -35,9 +44,11 @@ inline const char* findLoopFault(const Face& face) {
   const KxGeVector3d& normal = normalOf(face);
   if (!(outlineArea.dotProduct(normal) >= 0))
     return "Body internal consistence check failed: Wrong outer loop orientation";
-  for (const FaceLoop& hole : holes(face))
-    if (!(loopNormal(hole.firstEdge).dotProduct(normal) < 0))
+  for (const FaceLoop& hole : holes(face)) {
+    const double areaInPlane = loopNormal(hole.firstEdge).dotProduct(normal);
+    if (!(areaInPlane < 0) && !isWithoutWidth(hole, areaInPlane))
       return "Body internal consistence check failed: Wrong hole loop orientation";
+  }
   return nullptr;
 }
 

@@ -20,13 +20,6 @@ std::vector<Walk> separateLoops(const planar::Polygon& polygon) {
   return walks;
 }
 
-/// The vertex before this one in its loop.
-std::uint32_t previous(const planar::Polygon& polygon, std::uint32_t vertex) {
-  const auto& ends = polygon.loopEnds;
-  const auto loop = static_cast<std::uint32_t>(std::upper_bound(ends.begin(), ends.end(), vertex) - ends.begin());
-  return vertex > polygon.loopBegin(loop) ? vertex - 1 : ends[loop] - 1;
-}
-
 /// Puts back the edges that the bridging passes over, since they have no length in the plane: where the face is warped
 /// by a tolerance, an edge that runs across it is flattened to a point, but in space it is still there, and a face on
 /// its other side has it. They go just before the edge that leaves their point, after any bridge from there, which the
@@ -34,15 +27,15 @@ std::uint32_t previous(const planar::Polygon& polygon, std::uint32_t vertex) {
 void addEdgesWithoutLength(const planar::Polygon& polygon, Walk& walk) {
   const auto& points = polygon.points;
   const auto followsOnePoint = [&](const Step& step) {
-    return !step.isBridge && points[previous(polygon, step.vertex)] == points[step.vertex];
+    return !step.isBridge && points[polygon.previousInLoop(step.vertex)] == points[step.vertex];
   };
   if (std::none_of(walk.begin(), walk.end(), followsOnePoint)) return;
   Walk all;
   for (const Step& step : walk) {
     if (followsOnePoint(step)) {
       const std::size_t at = all.size();
-      for (std::uint32_t vertex = previous(polygon, step.vertex);
-           vertex != step.vertex && points[vertex] == points[step.vertex]; vertex = previous(polygon, vertex)) {
+      for (std::uint32_t vertex = polygon.previousInLoop(step.vertex);
+           vertex != step.vertex && points[vertex] == points[step.vertex]; vertex = polygon.previousInLoop(vertex)) {
         all.push_back({vertex, false});
       }
       std::reverse(all.begin() + static_cast<std::ptrdiff_t>(at), all.end());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -18,6 +19,19 @@ struct Polygon {
   std::uint32_t loopBegin(std::uint32_t loop) const { return loop == 0 ? 0 : loopEnds[loop - 1]; }
   std::span<const Vec2> loop(std::uint32_t loop) const {
     return std::span(points).subspan(loopBegin(loop), loopEnds[loop] - loopBegin(loop));
+  }
+  /// The loop that holds the corner, in O(log n).
+  std::uint32_t loopOf(std::uint32_t corner) const {
+    return static_cast<std::uint32_t>(std::upper_bound(loopEnds.begin(), loopEnds.end(), corner) - loopEnds.begin());
+  }
+  /// The corners after and before this one in its loop.
+  std::uint32_t nextInLoop(std::uint32_t corner) const {
+    const std::uint32_t loop = loopCount() == 1 ? 0 : loopOf(corner);
+    return corner + 1 < loopEnds[loop] ? corner + 1 : loopBegin(loop);
+  }
+  std::uint32_t previousInLoop(std::uint32_t corner) const {
+    const std::uint32_t loop = loopCount() == 1 ? 0 : loopOf(corner);
+    return corner > loopBegin(loop) ? corner - 1 : loopEnds[loop] - 1;
   }
 
   /// Makes a loop of the points added since the last loop.

@@ -19,12 +19,7 @@ template <typename IsOnePoint>
 void restoreRepeatedCorners(const planar::Polygon& polygon, const IsOnePoint& isOnePoint,
                             std::vector<planar::Triangle>& triangles) {
   const auto& points = polygon.points;
-  const auto& ends = polygon.loopEnds;
-  const auto next = [&](std::uint32_t corner) {
-    if (ends.size() == 1) return corner + 1 < ends[0] ? corner + 1 : 0;
-    const auto loop = static_cast<std::uint32_t>(std::upper_bound(ends.begin(), ends.end(), corner) - ends.begin());
-    return corner + 1 < ends[loop] ? corner + 1 : polygon.loopBegin(loop);
-  };
+  const auto next = [&](std::uint32_t corner) { return polygon.nextInLoop(corner); };
   std::vector<std::pair<std::uint32_t, std::uint32_t>> links;  // from the last corner of a run to the one its fan names
   // Splits the triangle at `at` if its side k is such an edge.
   const auto isSplit = [&](std::size_t at, std::size_t k) {

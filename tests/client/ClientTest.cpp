@@ -103,7 +103,7 @@ TEST(Client, AChainOfBooleansSavesTheSameBytesEverywhere) {
   ASSERT_TRUE(body.isValid(2));
   EXPECT_GT(body.faceCount(), 100);
   EXPECT_EQ(support::saved(chainOfBooleans()), support::saved(body));
-  EXPECT_EQ(checksumOf(support::saved(body)), 10972648874710569153u);
+  EXPECT_EQ(checksumOf(support::saved(body)), 561350166577845505u);
 }
 
 }  // namespace

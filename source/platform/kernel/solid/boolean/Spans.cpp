@@ -44,6 +44,38 @@ private:
         if (contacts_.facesAt[to].contains(face) && runsThrough(from, to, face)) spans_.push_back({face, from, to});
       }
     }
+    if (!contacts_.isContact(points_.front())) layEndPiece(corner, points_[1], points_.front());
+    if (!contacts_.isContact(points_.back())) {
+      layEndPiece(work_.corners[corner].next, points_[points_.size() - 2], points_.back());
+    }
+  }
+
+  /// An end of the edge that is no contact is a vertex of its operand, which the faces round it know without one.
+  /// Where the operand lies on itself, as a sheet thinner than the tolerance folded onto a face beside it, the piece
+  /// from there to the nearest contact lies on such a face. Cut along it, the face has the same pieces as the sheet's
+  /// sides, and layers that enclose nothing are seen as such.
+  void layEndPiece(Index leaving, Index contact, Index vertex) {
+    const Vec3 middle = Segment{work_.points[contact], work_.points[vertex]}.middle();
+    Index at = leaving;
+    do {
+      const Index face = work_.faceOf(at);
+      if (contacts_.facesAt[contact].contains(face) && !liesOnEdgeAt(contact, face, vertex) &&
+          candidates_.liesOver(middle, face)) {
+        spans_.push_back({face, contact, vertex});
+      }
+      const Index arriving = work_.corners[at].partner;
+      if (arriving == kNone) return;
+      at = work_.corners[arriving].next;
+    } while (at != leaving);
+  }
+
+  /// Whether the contact lies on an edge of the face that ends at the vertex, so that the piece between them runs on
+  /// the face's boundary, as on the edge's own faces.
+  bool liesOnEdgeAt(Index contact, Index face, Index vertex) const {
+    for (const Index corner : contacts_.cornersAt[contact]) {
+      if (work_.faceOf(corner) == face && (work_.from(corner) == vertex || work_.to(corner) == vertex)) return true;
+    }
+    return false;
   }
 
   void crossFaces() {

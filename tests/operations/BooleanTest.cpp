@@ -176,6 +176,13 @@ TEST(Boolean, IsSoundOnOperandsWithPartsThinnerThanTheTolerance) {
       // each of its sides would be paired with a side of the crease, through the wall.
       {"solid_with_a_sheet_standing_on_a_wall", "bent_sheet_thinner_than_the_tolerance_whose_edge_lies_in_that_wall",
        1e-6},
+      // The blank's sheet, whose two sides run through the same three corners, is hinged on the blank's wall and folded
+      // flat onto it; only its far corner lies a little more than half the tolerance inside the wall. A wall of the
+      // tool cuts off its corner at one end of the hinge. From the cut to that corner, the sheet's rim lies in the
+      // blank's wall, and its hinge in the side of the sheet that goes on into the wall, but no contact named the
+      // corner, so neither face was divided there: the three layers left had no piece in common, and the union and the
+      // difference kept all three, two of them facing the same way.
+      {"solid_with_a_sheet_folded_onto_its_wall", "solid_whose_wall_cuts_off_the_tip_of_the_folded_sheet", 1e-6},
   };
   for (const SavedOperands& operands : cases) {
     SCOPED_TRACE(operands.blank);

@@ -56,7 +56,8 @@ private:
   bool hasRoom() const { return problems_.size() < limit_; }
 
   bool isScrutinized(const Box& box) const {
-    return box.overlaps(scrutiny_.zone) && (!scrutiny_.near || scrutiny_.near->overlapsAny(box));
+    return scrutiny_.changed.overlapsAny(box) ||
+           (box.overlaps(scrutiny_.zone) && (!scrutiny_.near || scrutiny_.near->overlapsAny(box)));
   }
 
   void report(std::string_view kind, Index index, std::string_view problem) {

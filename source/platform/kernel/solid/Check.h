@@ -31,6 +31,7 @@ struct Scrutiny {
   double margin = kFlawMargin;
   Box zone = Box{Vec3{}, Vec3{}}.grown(Box::kFar);  ///< faces that stay clear of it are trusted
   std::optional<spatial::BoxTree> near;             ///< if given, so are faces that stay clear of all its boxes
+  spatial::BoxTree changed = {};                    ///< but faces that touch one of its boxes are looked at anywhere
 };
 
 /// Throws `Failure`, naming the subject and its first problem, unless the geometry is sound.

@@ -1,7 +1,10 @@
 #include "platform/kernel/solid/boolean/Overlay.h"
 
+#include <algorithm>
+#include <array>
 #include <iterator>
 #include <utility>
+#include <vector>
 
 #include "platform/kernel/solid/Weld.h"
 #include "platform/kernel/solid/boolean/Flatten.h"
@@ -70,6 +73,36 @@ Polyhedron refitted(const Polyhedron& operand, const Polyhedron& other, double t
   return closedSolid(flattened(operand, boundingBox(other).grown(kLargestWarp), tolerance / 4), tolerance);
 }
 
+/// A half-edge by the places of its ends, which welding keeps for the points that it keeps.
+using Arrow = std::array<double, 6>;
+
+Arrow arrowOf(const Polyhedron& polyhedron, Index corner) {
+  const Vec3 &from = polyhedron.start(corner), &to = polyhedron.end(corner);
+  return {from.x, from.y, from.z, to.x, to.y, to.z};
+}
+
+/// The faces of the refit that the operand does not have as they are: those with a half-edge that none of the
+/// operand's faces has, where points were merged, edges took points in or faces were cut into triangles.
+std::vector<Index> changedFaces(const Polyhedron& operand, const Polyhedron& refit) {
+  std::vector<Arrow> arrows;
+  arrows.reserve(operand.cornerCount());
+  for (const Index corner : indicesOf(operand.corners)) arrows.push_back(arrowOf(operand, corner));
+  std::sort(arrows.begin(), arrows.end());
+  std::vector<Index> changed;
+  for (const Index face : refit.faces()) {
+    for (const Index corner : refit.cornersOfFace(face)) {
+      if (std::binary_search(arrows.begin(), arrows.end(), arrowOf(refit, corner))) continue;
+      changed.push_back(face);
+      break;
+    }
+  }
+  return changed;
+}
+
+void addBoxes(std::vector<Box>& boxes, const Polyhedron& polyhedron, const std::vector<Index>& faces, double margin) {
+  for (const Index face : faces) boxes.push_back(faceBox(polyhedron, face).grown(margin));
+}
+
 Polyhedron shifted(Polyhedron polyhedron, const Vec3& shift) {
   for (Vec3& point : polyhedron.points) point += shift;
   for (Plane& plane : polyhedron.planes) plane.root += shift;
@@ -113,11 +146,21 @@ Overlay Attempts::next() {
   const Way& way = kWays[count_++];
   const double tolerance = way.tolerance * kTolerance;
   if (count_ == 1) return makeOverlay(blank_, tool_, way, isToolTurnedInsideOut_);
-  const Polyhedron tool = shifted(refitted(tool_.shape(), blank_, tolerance), way.shift * kTolerance);
+  Polyhedron toolRefit = refitted(tool_.shape(), blank_, tolerance);
+  const std::vector<Index> changedInTool = changedFaces(tool_.shape(), toolRefit);
+  const Polyhedron tool = shifted(std::move(toolRefit), way.shift * kTolerance);
   OperandShape toolShape(tool, false);
-  Overlay overlay = makeOverlay(refitted(blank_, tool_.shape(), tolerance), toolShape, way, isToolTurnedInsideOut_);
+  const Polyhedron blank = refitted(blank_, tool_.shape(), tolerance);
+  Overlay overlay = makeOverlay(blank, toolShape, way, isToolTurnedInsideOut_);
   overlay.work.isDelicate = true;
   overlay.work.isRefitted = true;
+  // Welded with a wider tolerance, a part thinner than that may be left with faces that run through each other, and
+  // that anywhere in the operand. Far from the other operand, the check of the result trusts the faces as the operand
+  // brought them, which here is as the refit left them: so it also looks at every face that the refit changed.
+  std::vector<Box> changed;
+  addBoxes(changed, blank, changedFaces(blank_, blank), overlay.scrutiny.margin);
+  addBoxes(changed, tool, changedInTool, overlay.scrutiny.margin);
+  overlay.scrutiny.changed = spatial::BoxTree(changed);
   return overlay;
 }
 

@@ -183,6 +183,11 @@ TEST(Boolean, IsSoundOnOperandsWithPartsThinnerThanTheTolerance) {
       // corner, so neither face was divided there: the three layers left had no piece in common, and the union and the
       // difference kept all three, two of them facing the same way.
       {"solid_with_a_sheet_folded_onto_its_wall", "solid_whose_wall_cuts_off_the_tip_of_the_folded_sheet", 1e-6},
+      // The union comes to a way that refits both operands with a tolerance wider than the tool's sheets are thick.
+      // Welding merges points across them, far from the blank, where the check of the result trusts the faces as the
+      // tool brought them, and leaves faces that run through each other.
+      {"folded_sheet_thinner_than_the_tolerance", "branching_sheets_thinner_than_the_tolerance_beside_the_folded_sheet",
+       1e-6},
   };
   for (const SavedOperands& operands : cases) {
     SCOPED_TRACE(operands.blank);

@@ -199,6 +199,17 @@ private:
   Vec3 normal_;
 };
 
+/// Whether the corners of the face lie farther apart across the plane than the tolerance.
+bool slantsAcross(const Workpiece& work, Index face, const Plane& plane) {
+  double lowest = Box::kFar, highest = -Box::kFar;
+  for (const Index corner : work.cornersOfFace(face)) {
+    const double height = plane.distanceTo(work.start(corner));
+    lowest = std::min(lowest, height);
+    highest = std::max(highest, height);
+  }
+  return highest - lowest > kTolerance;
+}
+
 /// Whether the face meets a face of the group along a backed edge, which joining would take away.
 bool isPartedFrom(const IndexLists& parted, Index face, const std::vector<Index>& group) {
   for (const Index other : parted[face]) {
@@ -238,6 +249,13 @@ void joinCoplanarFaces(Workpiece& work) {
     for (Index at = 0; at < group.size(); ++at) {
       for (const Index face : neighbours[group[at]]) {
         if (!work.isLive(face) || !(work.planes[face] == plane || liesIn(work, face, plane, kTolerance))) continue;
+        // Where the seed's operand has two layers less than the tolerance apart, as a sheet folded back onto itself
+        // has near the fold, a piece of the other operand that slants across the gap between them may come within the
+        // tolerance of the plane at both its edges. Joined, it would fold the face down onto the other layer, which
+        // faces the same way, and the two would overlap. The operand's own faces meet its layers where it folds right
+        // back, and are never joined there.
+        if (work.ownerOf(face) != work.ownerOf(seed) && work.planes[face] != plane && slantsAcross(work, face, plane))
+          continue;
         if (points.makesAStep(face) || isPartedFrom(found.parted, face, group)) continue;
         points.add(face);
         group.push_back(face);

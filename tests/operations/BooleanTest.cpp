@@ -188,6 +188,13 @@ TEST(Boolean, IsSoundOnOperandsWithPartsThinnerThanTheTolerance) {
       // tool brought them, and leaves faces that run through each other.
       {"folded_sheet_thinner_than_the_tolerance", "branching_sheets_thinner_than_the_tolerance_beside_the_folded_sheet",
        1e-6},
+      // A sheet of the tool is folded back onto itself over a thin wedge of the blank, and near the fold its layers
+      // lie less than the tolerance apart. A slanting face of the blank crosses the gap between them, and the
+      // difference keeps a strip of it, 1.3e-6 wide, whose far edge lies on the lower layer. Joined into the upper
+      // layer's face, to whose plane it comes within the tolerance, the strip would fold that face down onto the lower
+      // layer, which faces the same way, and the two would overlap.
+      {"solid_with_a_thin_wedge_under_that_fold", "solid_with_a_sheet_folded_back_onto_itself_within_the_tolerance",
+       1e-6},
   };
   for (const SavedOperands& operands : cases) {
     SCOPED_TRACE(operands.blank);

@@ -31,7 +31,7 @@ Polyhedron verified(Polyhedron result, const Overlay& overlay) {
 }
 
 /// Whether the solid is thinner than the tolerance, as a sliver that a Boolean may drop.
-bool enclosesNothing(const Polyhedron& solid) { return std::abs(volume(solid)) <= sliverVolume(solid); }
+bool enclosesNothing(const Polyhedron& solid) { return std::abs(volumeInPlanes(solid)) <= sliverVolume(solid); }
 
 Polyhedron resultOf(Overlay& overlay, Operation operation, const Polyhedron& blank, const Polyhedron& tool) {
   Workpiece& work = overlay.work;

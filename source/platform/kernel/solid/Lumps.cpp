@@ -26,11 +26,11 @@ ShellFacts measure(const Polyhedron& polyhedron, const Shell& shell) {
       if (polyhedron.corners[corner].partner == kNone) facts.isClosed = false;
     }
   }
+  // In the planes of the faces, as whether an operand encloses anything is measured, so that pieces of one face measure
+  // what it did.
   for (const Index face : shell) {
-    const Vec3& point = polyhedron.start(polyhedron.cornersOfFace(face).first);
-    const Vec3 areaVector = faceAreaVector(polyhedron, face);
-    facts.volume += dot(point - facts.box.lower, areaVector) / 3;
-    facts.area += length(areaVector);
+    facts.volume += coneVolume(polyhedron, face, facts.box.lower);
+    facts.area += length(faceAreaVector(polyhedron, face));
   }
   return facts;
 }

@@ -107,6 +107,11 @@ double area(const Polyhedron& polyhedron) {
   return sum;
 }
 
+double coneVolume(const Polyhedron& polyhedron, Index face, const Vec3& apex) {
+  const Plane& plane = polyhedron.planes[face];
+  return plane.distanceTo(apex) * -dot(faceAreaVector(polyhedron, face), plane.normal) / 3;
+}
+
 double volume(const Polyhedron& polyhedron) {
   double sum = 0;
   for (const Index loop : IndexRange{0, polyhedron.loopCount()}) {
@@ -114,6 +119,12 @@ double volume(const Polyhedron& polyhedron) {
     sum += dot(offset, loopAreaVector(polyhedron, loop));
   }
   return sum / 3;
+}
+
+double volumeInPlanes(const Polyhedron& polyhedron) {
+  double sum = 0;
+  for (const Index face : polyhedron.faces()) sum += coneVolume(polyhedron, face, polyhedron.points[0]);
+  return sum;
 }
 
 double sliverVolume(const Polyhedron& polyhedron) { return kTolerance * area(polyhedron) / 2; }

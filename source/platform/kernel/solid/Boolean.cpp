@@ -33,7 +33,7 @@ Polyhedron verified(Polyhedron result, const Overlay& overlay) {
 /// Whether the solid is thinner than the tolerance, as a sliver that a Boolean may drop.
 bool enclosesNothing(const Polyhedron& solid) { return std::abs(volumeInPlanes(solid)) <= sliverVolume(solid); }
 
-Polyhedron resultOf(Overlay& overlay, Operation operation, const Polyhedron& blank, const Polyhedron& tool) {
+Polyhedron resultOf(Overlay& overlay, Operation operation, const Attempts& operands) {
   Workpiece& work = overlay.work;
   // Turned inside out, an empty tool is all of space, which its faces cannot tell.
   const bool keepsAll = operation == Operation::kSubtract && work.firstToolPoint == work.pointCount();
@@ -45,8 +45,10 @@ Polyhedron resultOf(Overlay& overlay, Operation operation, const Polyhedron& bla
   // whole faces beside their pieces, and dropping some pieces would leave faces on each other that the operand hid.
   if (work.isRefitted) dropDoubledPieces(work);
   Polyhedron result = verified(assemble(work), overlay);
-  // A union holds both operands, so it comes out empty only where neither of them encloses anything.
-  if (operation == Operation::kUnite && result.faceCount() == 0 && !(enclosesNothing(blank) && enclosesNothing(tool)))
+  // A union holds both operands, so it comes out empty only where neither of them encloses anything. They are measured
+  // as the ways take them, welded, as `withSliverTakenAsEmpty` measures them.
+  if (operation == Operation::kUnite && result.faceCount() == 0 &&
+      !(enclosesNothing(operands.blank()) && enclosesNothing(operands.tool())))
     throw Failure("the union has lost its operands");
   return result;
 }
@@ -73,7 +75,7 @@ std::optional<Polyhedron> withSliverTakenAsEmpty(const Attempts& operands, Opera
 Polyhedron combine(const Polyhedron& blank, const Polyhedron& tool, Operation operation) {
   Attempts attempts(blank, tool, operation == Operation::kSubtract);
   try {
-    return firstSuccess(attempts, [&](Overlay& overlay) { return resultOf(overlay, operation, blank, tool); });
+    return firstSuccess(attempts, [&](Overlay& overlay) { return resultOf(overlay, operation, attempts); });
   } catch (const Failure&) {
     if (std::optional<Polyhedron> result = withSliverTakenAsEmpty(attempts, operation)) return std::move(*result);
     throw;

@@ -195,6 +195,12 @@ TEST(Boolean, IsSoundOnOperandsWithPartsThinnerThanTheTolerance) {
       // layer, which faces the same way, and the two would overlap.
       {"solid_with_a_thin_wedge_under_that_fold", "solid_with_a_sheet_folded_back_onto_itself_within_the_tolerance",
        1e-6},
+      // A triangle folded flat, taken with itself: the other side runs round a strip two tolerances wide at one end,
+      // and so lies warped off its plane by more than the tolerance. What the corners of a warped face enclose depends
+      // on how it is cut into triangles: as the operand came, just over what a sliver may hold; once the union had cut
+      // it into pieces, nothing. So the union came out empty, dropped as a flat shell, and was refused for having lost
+      // its operands.
+      {"flat_fold_with_a_face_warped_off_its_plane", "flat_fold_with_a_face_warped_off_its_plane", 1e-6},
   };
   for (const SavedOperands& operands : cases) {
     SCOPED_TRACE(operands.blank);

@@ -145,6 +145,8 @@ private:
   void takeVotes(Bundle seam) {
     const Vec3 along = work_.segment(seam.front()).direction();
     const double seamLength = length(along);
+    // Between two points at one place there is no direction round which its faces could be ordered.
+    if (!(seamLength > 0)) return;
     const Vec3 axis = along / seamLength;
     spokes_.clear();
     for (const Index corner : seam) {

@@ -29,8 +29,9 @@ ShellFacts measure(const Polyhedron& polyhedron, const Shell& shell) {
   // In the planes of the faces, as whether an operand encloses anything is measured, so that pieces of one face measure
   // what it did.
   for (const Index face : shell) {
-    facts.volume += coneVolume(polyhedron, face, facts.box.lower);
-    facts.area += length(faceAreaVector(polyhedron, face));
+    const Vec3 areaVector = faceAreaVector(polyhedron, face);
+    facts.volume += coneVolume(polyhedron.planes[face], areaVector, facts.box.lower);
+    facts.area += length(areaVector);
   }
   return facts;
 }

@@ -107,9 +107,8 @@ double area(const Polyhedron& polyhedron) {
   return sum;
 }
 
-double coneVolume(const Polyhedron& polyhedron, Index face, const Vec3& apex) {
-  const Plane& plane = polyhedron.planes[face];
-  return plane.distanceTo(apex) * -dot(faceAreaVector(polyhedron, face), plane.normal) / 3;
+double coneVolume(const Plane& plane, const Vec3& areaVector, const Vec3& apex) {
+  return plane.distanceTo(apex) * -dot(areaVector, plane.normal) / 3;
 }
 
 double volume(const Polyhedron& polyhedron) {
@@ -123,7 +122,8 @@ double volume(const Polyhedron& polyhedron) {
 
 double volumeInPlanes(const Polyhedron& polyhedron) {
   double sum = 0;
-  for (const Index face : polyhedron.faces()) sum += coneVolume(polyhedron, face, polyhedron.points[0]);
+  for (const Index face : polyhedron.faces())
+    sum += coneVolume(polyhedron.planes[face], faceAreaVector(polyhedron, face), polyhedron.points[0]);
   return sum;
 }
 

@@ -125,8 +125,9 @@ Box boundingBox(const Polyhedron& polyhedron);
 double area(const Polyhedron& polyhedron);
 /// Negative for a solid that is inside out.
 double volume(const Polyhedron& polyhedron);
-/// The volume of the cone from the apex to the face taken in its plane; negative where the apex is in front of it.
-double coneVolume(const Polyhedron& polyhedron, Index face, const Vec3& apex);
+/// The volume of the cone from the apex to a face with this area vector, taken in its plane; negative where the apex is
+/// in front of it.
+double coneVolume(const Plane& plane, const Vec3& areaVector, const Vec3& apex);
 /// The volume with each face taken in its plane, as by `coneVolume`. What the corners of a face warped off its plane
 /// enclose depends on how they are cut into triangles, which a Boolean does anew wherever it splits or joins the face;
 /// in its plane, which its pieces keep, the face encloses the same however it is cut. So this is the measure by which

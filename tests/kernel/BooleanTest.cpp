@@ -309,6 +309,31 @@ TEST(Contacts, KeepAVertexOfTheToolAtTheVertexOfTheBlankThatItMeets) {
   EXPECT_THAT(toolPoints, testing::Not(testing::Contains(Vec3{1, 0, 1})));
 }
 
+TEST(Contacts, LieNearEveryEdgeThatTheyAreOn) {
+  // An edge of the tool runs on from one of the blank, beyond a gap of a few tolerances and all but parallel to it, in
+  // a tilted placement far from the origin. Rounding decides where such edges cross, and the step that takes out the
+  // rounding of the first guess took the point along the blank's edge, past its end, where it was put on that edge
+  // all the same. A contact that is used again may lie up to twice the tolerance from an edge; none may lie farther.
+  std::mt19937 random(1);
+  const auto pick = [&](double from, double to) { return from + (to - from) * double(random() % 1024) / 1024; };
+  for (int round = 0; round < 100 && !HasFailure(); ++round) {
+    SCOPED_TRACE(round);
+    const double edge = pick(3, 30) * kTolerance, gap = pick(1.2, 3.5) * kTolerance;
+    const double tilt = pick(1e-12, 1e-10), crossing = pick(-0.5, 1.5) * edge;
+    const Polyhedron blank = weld(transformed(block({0, 0, 0}, {edge, 1, 1}), kPlacements[1]));
+    const Polyhedron tool = weld(transformed(
+        makeBlock({edge + gap, tilt * (gap + crossing), 0}, {1, tilt, 0}, {0, 0, -1}, {0, 1, 0}), kPlacements[1]));
+    const OperandShape toolShape(tool, false);
+    Workpiece work(blank, toolShape, kTolerance);
+    const Contacts contacts = findContacts(work, Candidates(work));
+    for (const Index point : contacts.points) {
+      for (const Index corner : contacts.cornersAt[point]) {
+        EXPECT_TRUE(work.segment(corner).isWithin(2 * kTolerance, work.points[point])) << "point " << point;
+      }
+    }
+  }
+}
+
 TEST(Spans, TakeFacesThatLieOnEachOtherWhereTheyMeetAsCoplanar) {
   // The bottom of the tool is tilted about a line across the top of the blank, so that the two faces lie within the
   // tolerance of each other where they overlap, but not out to their far ends. The points that they share were sorted

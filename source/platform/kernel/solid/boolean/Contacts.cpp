@@ -24,7 +24,10 @@ std::optional<Vec3> findCrossing(const Segment& first, const Segment& second, do
   // The second step takes out the rounding of the first, so that work along the axes keeps its round numbers.
   Vec3 point = first.start + along * progress;
   point += along * progressFrom(point);
-  return second.isWithin(tolerance, point) ? std::optional(point) : std::nullopt;
+  // Where the edges are all but parallel, rounding decides where they cross, and the second step may take the point
+  // along the first past its end. Put on that edge, farther from it than the tolerance, the point would not be on
+  // another edge at the same place, as the copy of it that a solid taken with itself has.
+  return first.isWithin(tolerance, point) && second.isWithin(tolerance, point) ? std::optional(point) : std::nullopt;
 }
 
 std::optional<Vec3> findPiercing(const Segment& edge, const Plane& plane) {

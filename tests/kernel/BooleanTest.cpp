@@ -338,22 +338,26 @@ TEST(Spans, TakeFacesThatLieOnEachOtherWhereTheyMeetAsCoplanar) {
   // The bottom of the tool is tilted about a line across the top of the blank, so that the two faces lie within the
   // tolerance of each other where they overlap, but not out to their far ends. The points that they share were sorted
   // along the line where their planes meet, and a piece from a corner of the overlap to the far side of it was laid
-  // across both faces, where neither has an edge.
+  // across both faces, where neither has an edge. The overlap is about 2.4 wide across that line, and as long along
+  // it as the blocks are deep: shorter, or longer, which faces that cross at a clear angle could not share either.
   constexpr double kTilt = 0.7 * kTolerance;
-  const Polyhedron blank = weld(block({0, 0, 0}, {3, 0.5, 2}));
-  Polyhedron tool = block({-1, 0, 2}, {3, 0.5, 1});
-  for (Vec3& point : tool.points) {
-    if (point.z == 2) point.z += kTilt * (point.x - 1);
-  }
-  tool = weld(tool);
-  const OperandShape toolShape(tool, false);
-  Workpiece work(blank, toolShape, kTolerance);
-  const Candidates candidates(work);
-  const Contacts contacts = findContacts(work, candidates);
-  // Every edge of the blocks runs along an axis.
-  for (const Span& span : findSpans(work, candidates, contacts)) {
-    const Vec3 piece = work.points[span.to] - work.points[span.from];
-    EXPECT_TRUE(piece.x == 0 || piece.y == 0) << "from point " << span.from << " to " << span.to;
+  for (const double depth : {0.5, 5.0}) {
+    SCOPED_TRACE(depth);
+    const Polyhedron blank = weld(block({0, 0, 0}, {3, depth, 2}));
+    Polyhedron tool = block({-1, 0, 2}, {3, depth, 1});
+    for (Vec3& point : tool.points) {
+      if (point.z == 2) point.z += kTilt * (point.x - 1);
+    }
+    tool = weld(tool);
+    const OperandShape toolShape(tool, false);
+    Workpiece work(blank, toolShape, kTolerance);
+    const Candidates candidates(work);
+    const Contacts contacts = findContacts(work, candidates);
+    // Every edge of the blocks runs along an axis.
+    for (const Span& span : findSpans(work, candidates, contacts)) {
+      const Vec3 piece = work.points[span.to] - work.points[span.from];
+      EXPECT_TRUE(piece.x == 0 || piece.y == 0) << "from point " << span.from << " to " << span.to;
+    }
   }
 }
 

@@ -201,6 +201,14 @@ TEST(Boolean, IsSoundOnOperandsWithPartsThinnerThanTheTolerance) {
       // it into pieces, nothing. So the union came out empty, dropped as a flat shell, and was refused for having lost
       // its operands.
       {"flat_fold_with_a_face_warped_off_its_plane", "flat_fold_with_a_face_warped_off_its_plane", 1e-6},
+      // Sheets thinner than the tolerance whose two sides open from a fold at a few tolerances per unit, taken with
+      // themselves. Such sides lie within the tolerance of each other over a band far wider than the tolerance, and a
+      // face of one shares points all over it with the other side's copy in the tool. Sorted along the line where their
+      // planes meet, those points gave pieces that ran across the faces' own edges, so a face and its copy, turned
+      // inside out, were divided in different ways, and the difference had pieces that matched none of the other
+      // operand, whose side no seam could tell.
+      {"sheets_that_open_from_their_folds_by_a_few_tolerances_per_unit",
+       "sheets_that_open_from_their_folds_by_a_few_tolerances_per_unit", 1e-6},
   };
   for (const SavedOperands& operands : cases) {
     SCOPED_TRACE(operands.blank);

@@ -7,6 +7,11 @@
 namespace solid {
 namespace {
 
+/// Faces that cross at a degree or more, even warped as much as a face may be, share no points farther apart across
+/// the line where their planes meet than this many tolerances: the band where a point lies within the tolerance of both
+/// is narrower.
+constexpr double kWidestBandInTolerances = 1000;
+
 class SpanFinder {
 public:
   SpanFinder(const Workpiece& work, const Candidates& candidates, const Contacts& contacts)
@@ -120,10 +125,12 @@ private:
            liesIn(work_, first, work_.planes[second], work_.tolerance);
   }
 
-  /// Whether the common points spread farther across the line where the planes meet than along it. Faces that cross
-  /// share points along that line only. These are so nearly parallel that they lie on each other wherever they meet,
-  /// though not out to their far ends, and rounding chose the line's direction: a piece between two points in its order
-  /// would cut both faces where neither has an edge. So they count as coplanar.
+  /// Whether the common points spread farther across the line where the planes meet than along it, or farther across
+  /// it than faces at a clear angle could share points. Faces that cross share points along that line only. These are
+  /// so nearly parallel that they lie on each other wherever they meet, though not out to their far ends, as the two
+  /// sides of a sheet that open from a fold by a few tolerances per unit, and rounding chose the line's direction: a
+  /// piece between two points in its order would cut both faces where neither has an edge, and across edges of theirs
+  /// near by. So they count as coplanar.
   bool meetOverAnArea(Index face, const Vec3& line) const {
     // Both axes are as long as the sine of the angle between the planes, so the spreads compare as they are.
     const Vec3 across = cross(work_.planes[face].normal, line);
@@ -133,7 +140,7 @@ private:
       const Vec3 offset = work_.points[point] - origin;
       spread.add(Vec3{dot(offset, line), dot(offset, across), 0});
     }
-    return spread.size().y > spread.size().x;
+    return spread.size().y > std::min(spread.size().x, kWidestBandInTolerances * work_.tolerance * length(line));
   }
 
   /// For two contacts of the face with none between them, so that the piece is all inside, all outside or on an edge.

@@ -12,8 +12,10 @@
 
 #include <Tolvar/Settings.h>
 
+#include "Tessmark/ACIS/TMAcisFromFacets.h"
 #include "Tessmark/core/topology/Traversal.h"
 #include "Tessmark/operations/BoolOperLog.h"
+#include "platform/kernel/solid/boolean/Overlay.h"
 #include "platform/os/Clock.h"
 #include "support/ByteStream.h"
 #include "support/Connectivity.h"
@@ -224,6 +226,26 @@ TEST(Boolean, IsSoundOnOperandsWithPartsThinnerThanTheTolerance) {
     EXPECT_LE(common.volume, std::min(blank.volume(), tool.volume()) + margin);
     EXPECT_THAT(log.errors(), testing::IsEmpty());
   }
+}
+
+TEST(Boolean, EveryWayComesToAnOverlayOrAFailure) {
+  // A Boolean stops at the first way that succeeds, so the later ways are seldom tried. In one of those that the
+  // difference of these sheets with themselves would come to, a refit leaves a face with a hole that is a needle
+  // outside its outline, and two contacts come to lie at one place. The faces round the seam between them have no
+  // direction to be ordered round, and the vote on their sides read a face that it never found.
+  const Body sheets = savedBody("sheets_that_open_from_their_folds_by_a_few_tolerances_per_unit");
+  ASSERT_FALSE(sheets.isNull());
+  const std::unique_ptr<BODY> shape = bodyToAcis(sheets);
+  solid::Attempts attempts(shape->shape(), shape->shape(), true);
+  int overlays = 0;
+  while (!attempts.areExhausted()) {
+    try {
+      attempts.next();
+      ++overlays;
+    } catch (const solid::Failure&) {
+    }
+  }
+  EXPECT_GT(overlays, 0);
 }
 
 TEST(Boolean, AResultWhoseHoleStandsAcrossItsFaceStaysValidWhereverItIsMoved) {

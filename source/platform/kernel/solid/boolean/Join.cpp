@@ -199,15 +199,27 @@ private:
   Vec3 normal_;
 };
 
-/// Whether the corners of the face lie farther apart across the plane than the tolerance.
-bool slantsAcross(const Workpiece& work, Index face, const Plane& plane) {
+/// Whether the corners of the face lie farther apart across the plane than the given distance.
+bool slantsAcross(const Workpiece& work, Index face, const Plane& plane, double distance) {
   double lowest = Box::kFar, highest = -Box::kFar;
   for (const Index corner : work.cornersOfFace(face)) {
     const double height = plane.distanceTo(work.start(corner));
     lowest = std::min(lowest, height);
     highest = std::max(highest, height);
   }
-  return highest - lowest > kTolerance;
+  return highest - lowest > distance;
+}
+
+/// Whether of two faces in different planes that an operand came with, side by side, one runs from one of its layers
+/// down to another. Where the layers lie less than the tolerance apart, as where a sheet lies on a face of the operand,
+/// such a face may have an edge on the upper layer and its other corners on the lower one, and bend by next to nothing
+/// at that edge. Joined, it would fold the upper layer's face down onto the lower layer: the face would run over
+/// itself, or lie on a face there that faces the same way. Faces that an operand came with and that are meant to be one
+/// lie in each other's planes to well within the tolerance.
+bool liesOnTwoLayers(const Workpiece& work, Index face, Index other) {
+  return work.isOriginal(face) && work.isOriginal(other) &&
+         (slantsAcross(work, face, work.planes[other], kNegligible) ||
+          slantsAcross(work, other, work.planes[face], kNegligible));
 }
 
 /// Whether the face meets a face of the group along a backed edge, which joining would take away.
@@ -252,9 +264,11 @@ void joinCoplanarFaces(Workpiece& work) {
         // Where the seed's operand has two layers less than the tolerance apart, as a sheet folded back onto itself
         // has near the fold, a piece of the other operand that slants across the gap between them may come within the
         // tolerance of the plane at both its edges. Joined, it would fold the face down onto the other layer, which
-        // faces the same way, and the two would overlap. The operand's own faces meet its layers where it folds right
-        // back, and are never joined there.
-        if (work.ownerOf(face) != work.ownerOf(seed) && work.planes[face] != plane && slantsAcross(work, face, plane))
+        // faces the same way, and the two would overlap. Two faces that the seed's operand came with may do so even
+        // within the tolerance.
+        if (work.planes[face] != plane &&
+            (work.ownerOf(face) == work.ownerOf(seed) ? liesOnTwoLayers(work, face, seed)
+                                                      : slantsAcross(work, face, plane, kTolerance)))
           continue;
         if (points.makesAStep(face) || isPartedFrom(found.parted, face, group)) continue;
         points.add(face);

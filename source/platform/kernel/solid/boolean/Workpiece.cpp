@@ -9,7 +9,10 @@ const Polyhedron& OperandShape::shape() {
 }
 
 Workpiece::Workpiece(const Polyhedron& blank, const OperandShape& toolShape, double workingTolerance)
-    : tolerance(workingTolerance), firstToolPoint(blank.pointCount()), firstToolFace(blank.faceCount()) {
+    : tolerance(workingTolerance),
+      firstToolPoint(blank.pointCount()),
+      firstToolFace(blank.faceCount()),
+      firstPiece(blank.faceCount() + toolShape.source().faceCount()) {
   const Polyhedron& tool = toolShape.source();
   // Room for every face to be replaced twice, so that the arrays seldom move.
   constexpr std::size_t kRoom = 3;

@@ -41,6 +41,7 @@ struct Workpiece : Polyhedron {
   double tolerance;
   Index firstToolPoint;
   Index firstToolFace;
+  Index firstPiece;  ///< the first face that a stage appended
   /// Whether the operands were refitted to each other before the overlay, which cuts faces of both.
   bool isRefitted = false;
   std::vector<FaceState> states;  ///< one for each face
@@ -49,6 +50,8 @@ struct Workpiece : Polyhedron {
 
   Index faceOf(Index corner) const { return corners[corner].face; }
   Operand ownerOf(Index face) const { return states[face].owner; }
+  /// Whether an operand came with the face as it is. In the refitted ways none did: a refit cuts faces into triangles.
+  bool isOriginal(Index face) const { return face < firstPiece && !isRefitted; }
   bool isLive(Index face) const { return !states[face].isRetired; }
   void retire(Index face) { states[face].isRetired = true; }
   /// Gives the faces that were appended since the last call to an operand.

@@ -211,6 +211,13 @@ TEST(Boolean, IsSoundOnOperandsWithPartsThinnerThanTheTolerance) {
       // operand, whose side no seam could tell.
       {"sheets_that_open_from_their_folds_by_a_few_tolerances_per_unit",
        "sheets_that_open_from_their_folds_by_a_few_tolerances_per_unit", 1e-6},
+      // Sheets thinner than the tolerance lie on faces of the tool, and two faces of the tool run from such a layer
+      // down to the next: an edge on the upper one, their other corners half a tolerance and more below. The blank lies
+      // apart, so nothing is cut, but the union joins the tool's faces that lie in one plane within the tolerance and
+      // bend by less than 1e-5 at their edges. Joined into the upper layer's face, each would fold it down onto the
+      // lower layer: one face would run over itself, the other would lie on a face of the lower layer.
+      {"flattened_shell_about_as_thick_as_the_tolerance",
+       "solid_with_faces_that_run_between_layers_within_the_tolerance", 1e-6},
   };
   for (const SavedOperands& operands : cases) {
     SCOPED_TRACE(operands.blank);

@@ -1,6 +1,7 @@
 #include "platform/kernel/solid/Bundles.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 #include <utility>
 
@@ -51,6 +52,71 @@ void pairByAngle(Polyhedron& polyhedron, Bundle bundle) {
   for (const Index corner : early) {
     makePartners(polyhedron, open.back(), corner);
     open.pop_back();
+  }
+}
+
+/// Whether the faces of two half-edges that run against each other are single loops with the same points in the
+/// opposite order, and so enclose nothing together.
+bool areTwins(const Polyhedron& polyhedron, Index corner, Index other) {
+  const Index face = polyhedron.corners[corner].face, otherFace = polyhedron.corners[other].face;
+  if (face == otherFace || polyhedron.loopsOf(face).size() != 1 || polyhedron.loopsOf(otherFace).size() != 1)
+    return false;
+  const IndexRange corners = polyhedron.cornersOfFace(face);
+  if (corners.size() != polyhedron.cornersOfFace(otherFace).size()) return false;
+  // Round the other face forwards from its half-edge is round this one backwards from the end of this half-edge.
+  const Index count = corners.size();
+  Index at = other;
+  for (Index step = 0; step < count; ++step, at = polyhedron.corners[at].next) {
+    const Index mirrored = corners.first + (corner - corners.first + count + 1 - step) % count;
+    if (polyhedron.from(at) != polyhedron.from(mirrored)) return false;
+  }
+  return true;
+}
+
+/// Whether the face of `corner` lies on that of `other`, within the tolerance of its plane, on the same side of the
+/// edge.
+bool liesOn(const Polyhedron& polyhedron, Index corner, Index other) {
+  const Index face = polyhedron.corners[corner].face, otherFace = polyhedron.corners[other].face;
+  const Plane& plane = polyhedron.planes[otherFace];
+  for (const Index at : polyhedron.cornersOfFace(face)) {
+    if (std::abs(plane.distanceTo(polyhedron.start(at))) > kTolerance) return false;
+  }
+  const Vec3 axis = polyhedron.segment(corner).direction();
+  const auto inwards = [&](Index at) {
+    const Vec3 across = cross(polyhedron.planes[polyhedron.corners[at].face].normal, axis);
+    return polyhedron.from(at) == polyhedron.from(corner) ? across : -across;
+  };
+  return dot(inwards(corner), inwards(other)) > 0;
+}
+
+/// Pairs a face with its twin where they lie on another face at the edge, then the rest by angle. The angles of faces
+/// that lie on each other are rounding: paired by them, a flat shell of twins that lies on a face of the solid may be
+/// folded into the solid, and stay on that face as a face that runs over it.
+void pairMany(Polyhedron& polyhedron, Bundle bundle) {
+  std::vector<Index> rest(bundle.begin(), bundle.end());
+  const auto liesOnAnother = [&](Index corner, Index twin) {
+    return std::any_of(rest.begin(), rest.end(), [&](Index other) {
+      return other != corner && other != twin && liesOn(polyhedron, corner, other);
+    });
+  };
+  for (std::size_t at = 0; at < rest.size();) {
+    const Index corner = rest[at];
+    const auto twin = std::find_if(rest.begin() + static_cast<std::ptrdiff_t>(at) + 1, rest.end(), [&](Index other) {
+      return polyhedron.from(other) != polyhedron.from(corner) && areTwins(polyhedron, corner, other) &&
+             liesOnAnother(corner, other);
+    });
+    if (twin == rest.end()) {
+      ++at;
+      continue;
+    }
+    makePartners(polyhedron, corner, *twin);
+    rest.erase(twin);
+    rest.erase(rest.begin() + static_cast<std::ptrdiff_t>(at));
+  }
+  if (rest.size() == 2) {
+    makePartners(polyhedron, rest[0], rest[1]);
+  } else if (!rest.empty()) {
+    pairByAngle(polyhedron, rest);
   }
 }
 
@@ -106,7 +172,7 @@ std::vector<Index> pairHalfEdges(Polyhedron& polyhedron, std::span<const Index> 
     } else if (bundle.size() == 2) {
       makePartners(polyhedron, bundle[0], bundle[1]);
     } else {
-      pairByAngle(polyhedron, bundle);
+      pairMany(polyhedron, bundle);
     }
   }
   return unpaired;

@@ -25,7 +25,8 @@ private:
   std::vector<Index> starts_;
 };
 
-/// Makes partners of the given half-edges. Where more than two meet, those are paired that have material between them.
+/// Makes partners of the given half-edges. Where more than two meet, those are paired that have material between them,
+/// but for a face and its twin that lie on another face there, which are paired with each other.
 /// Partners come to share an attribute, that of the earlier one if it has any. Returns the half-edges of the bundles
 /// that are not run as often forwards as backwards; these stay without partners.
 std::vector<Index> pairHalfEdges(Polyhedron& polyhedron, std::span<const Index> corners);

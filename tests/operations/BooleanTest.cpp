@@ -218,6 +218,11 @@ TEST(Boolean, IsSoundOnOperandsWithPartsThinnerThanTheTolerance) {
       // lower layer: one face would run over itself, the other would lie on a face of the lower layer.
       {"flattened_shell_about_as_thick_as_the_tolerance",
        "solid_with_faces_that_run_between_layers_within_the_tolerance", 1e-6},
+      // A flat shell of the tool, a triangle and its twin, lies on a face of the tool that is warped by half the
+      // tolerance, and shares an edge with it and with the tool's top. Welded, the operand had the four faces along
+      // that edge paired by angles that rounding sets, which folded the twins into the solid: one of them stayed on the
+      // warped face, facing the same way, and the union kept both.
+      {"sheet_about_as_thick_as_the_tolerance", "solid_with_a_flat_shell_lying_on_a_warped_face", 1e-6},
   };
   for (const SavedOperands& operands : cases) {
     SCOPED_TRACE(operands.blank);

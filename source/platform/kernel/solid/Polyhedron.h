@@ -74,6 +74,11 @@ struct Polyhedron {
   const Vec3& start(Index corner) const { return points[from(corner)]; }
   const Vec3& end(Index corner) const { return points[to(corner)]; }
   Segment segment(Index corner) const { return {start(corner), end(corner)}; }
+  /// The next half-edge round the point that a corner leaves: the one after its partner. None without a partner.
+  Index nextRound(Index corner) const {
+    const Index partner = corners[corner].partner;
+    return partner == kNone ? kNone : corners[partner].next;
+  }
 
   /// Makes room for as much as the other holds.
   void reserveLike(const Polyhedron& other);

@@ -137,9 +137,7 @@ private:
     do {
       const Index face = work_.faceOf(corner);
       if (std::abs(work_.planes[face].distanceTo(place)) > tolerance_) work_.planes[face] = fitPlane(work_, face);
-      Index arriving = corner;
-      while (work_.corners[arriving].next != corner) arriving = work_.corners[arriving].next;
-      corner = work_.corners[arriving].partner;
+      corner = work_.nextRound(corner);
     } while (corner != leaving && corner != kNone);
   }
 

@@ -68,10 +68,8 @@ private:
           candidates_.liesOver(middle, face)) {
         spans_.push_back({face, contact, vertex});
       }
-      const Index arriving = work_.corners[at].partner;
-      if (arriving == kNone) return;
-      at = work_.corners[arriving].next;
-    } while (at != leaving);
+      at = work_.nextRound(at);
+    } while (at != leaving && at != kNone);
   }
 
   /// Whether the contact lies on an edge of the face that ends at the vertex, so that the piece between them runs on
